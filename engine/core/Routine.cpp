@@ -1,0 +1,55 @@
+#include "engine/core/Routine.h"
+
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/World.h"
+
+namespace eng {
+namespace {
+RoutineScheduler& Scheduler() { return World::Current()->Routines(); }
+}  // namespace
+
+bool Routine::ChildAwaiter::await_suspend(Handle parent) { return Scheduler().StartChild(parent, *this); }
+
+void Routine::ChildAwaiter::await_resume() {
+    if (error) std::rethrow_exception(std::exchange(error, nullptr));
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+    auto& sch = Scheduler();
+    if (seconds <= 0) {
+        sch.SetWait(h, WaitKind::NextFrame);
+        return;
+    }
+    sch.SetWait(h, WaitKind::GameSeconds);
+    h.promise().state->until = sch.GetClock().time + seconds;
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+    auto& sch = Scheduler();
+    if (seconds <= 0) {
+        sch.SetWait(h, WaitKind::NextFrame);
+        return;
+    }
+    sch.SetWait(h, WaitKind::RealSeconds);
+    h.promise().state->until = sch.GetClock().realTime + seconds;
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const { Scheduler().SetWait(h, WaitKind::NextFrame); }
+
+void EndOfFrame::await_suspend(Routine::Handle h) const { Scheduler().SetWait(h, WaitKind::EndOfFrame); }
+
+void WaitUntil::await_suspend(Routine::Handle h) const {
+    Scheduler().SetWait(h, WaitKind::Until);
+    h.promise().state->predicate = predicate;
+}
+
+bool WaitFor::await_ready() const noexcept { return !Scheduler().IsRunning(target); }
+
+void WaitFor::await_suspend(Routine::Handle h) const { Scheduler().WaitOn(h, target.id); }
+
+void WaitAsync::await_suspend(Routine::Handle h) const {
+    Scheduler().SetWait(h, WaitKind::Async);
+    h.promise().state->op = op;
+}
+
+}  // namespace eng

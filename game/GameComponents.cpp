@@ -1,0 +1,1 @@
+// Anchor of the game library; component registrations live beside each class.
