@@ -1,1 +1,152 @@
-int main() { return 0; }
+// swarmhold: parses the options, builds the engine (log, data directory, store, settings,
+// world and its systems), loads content/scenes/game.json and runs the frame loop.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/content/Assets.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Locator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/storage/DataDir.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Settings.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    bool validate = false;
+    std::string dataDir;
+    std::optional<uint64_t> seed;
+    std::optional<double> quitAfter;
+    std::string screenshot;
+    std::string script;
+};
+
+void Usage() {
+    std::cout << "usage: swarmhold [--headless] [--data-dir DIR] [--seed N] [--quit-after SECONDS]\n"
+                 "                 [--screenshot FILE] [--script FILE] [--validate]\n";
+}
+
+bool ParseNumber(const char* text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    return end && *end == '\0' && end != text;
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) {
+                std::cerr << "swarmhold: " << name << " needs a value\n";
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--validate") o.validate = true;
+        else if (a == "--data-dir") {
+            const char* v = value("--data-dir");
+            if (!v) return std::nullopt;
+            o.dataDir = v;
+        } else if (a == "--seed") {
+            const char* v = value("--seed");
+            double n;
+            if (!v || !ParseNumber(v, n) || n < 0) {
+                std::cerr << "swarmhold: --seed takes a whole number\n";
+                return std::nullopt;
+            }
+            o.seed = static_cast<uint64_t>(n);
+        } else if (a == "--quit-after") {
+            const char* v = value("--quit-after");
+            double n;
+            if (!v || !ParseNumber(v, n) || n < 0) {
+                std::cerr << "swarmhold: --quit-after takes seconds\n";
+                return std::nullopt;
+            }
+            o.quitAfter = n;
+        } else if (a == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v) return std::nullopt;
+            o.screenshot = v;
+        } else if (a == "--script") {
+            const char* v = value("--script");
+            if (!v) return std::nullopt;
+            o.script = v;
+        } else if (a == "--help" || a == "-h") {
+            Usage();
+            std::exit(0);
+        } else {
+            std::cerr << "swarmhold: unknown option " << a << "\n";
+            Usage();
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+int Validate() {
+    auto problems = eng::ValidateContent(eng::Content::Root());
+    for (auto& p : problems) std::cout << p << "\n";
+    std::cout << (problems.empty() ? "content is valid\n" : "content has problems\n");
+    return problems.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = Parse(argc, argv);
+    if (!parsed) return 2;
+    Options opt = *parsed;
+    if (opt.validate) return Validate();
+
+    if (!opt.dataDir.empty()) eng::DataDir::SetOverride(opt.dataDir);
+    std::string dataDir = eng::DataDir::Path();
+    eng::Log::OpenFile(eng::DataDir::Join(dataDir, "swarmhold.log"));
+    eng::Log::Info("Swarmhold starting; data in " + dataDir);
+    if (opt.seed) eng::Random::Seed(*opt.seed);
+
+    eng::KeyValueStore store(dataDir);
+    eng::ScopedProvide<eng::KeyValueStore> provideStore(&store);
+    eng::Settings settings(eng::Content::FileOf("settings.json"), dataDir);
+    eng::ScopedProvide<eng::Settings> provideSettings(&settings);
+
+    int exitCode = 0;
+    {
+        eng::World world;
+        if (!eng::SceneLoader::LoadScene(world, "scenes/game.json")) {
+            eng::Log::Error("The game scene could not be loaded");
+            exitCode = 1;
+        } else if (opt.headless) {
+            const float frame = 1.0f / 60.0f;
+            double limit = opt.quitAfter.value_or(-1);
+            // Game time can stand still (time scale 0), so cap the frames too.
+            const int64_t maxFrames = limit >= 0 ? static_cast<int64_t>(limit * 60.0 * 50.0) + 600 : INT64_MAX;
+            for (int64_t n = 0; n < maxFrames; ++n) {
+                if (limit >= 0 && world.GetClock().time + 1e-9 >= limit) break;
+                world.Step(frame);
+            }
+        } else {
+            auto last = std::chrono::steady_clock::now();
+            double limit = opt.quitAfter.value_or(-1);
+            while (limit < 0 || world.GetClock().time < limit) {
+                auto now = std::chrono::steady_clock::now();
+                float dt = std::chrono::duration<float>(now - last).count();
+                last = now;
+                world.Step(dt);
+            }
+        }
+    }
+    eng::Log::Info("Swarmhold stopped");
+    eng::Log::CloseFile();
+    return exitCode;
+}
