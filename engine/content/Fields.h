@@ -30,8 +30,9 @@ class Component;
 class GameObject;
 class LoadContext;
 
-// Names of an enum's values as authored. Specialize for each authored enum:
-//   template <> inline const EnumNames<MyEnum>::List EnumNames<MyEnum>::names = {{MyEnum::A, "A"}, ...};
+// Names of an enum's values as authored. Define them for each authored enum (a missing
+// definition is a link error), e.g. at global scope after the enum:
+//   SWARM_ENUM_NAMES(Rarity, {Rarity::Common, "Common"}, {Rarity::Rare, "Rare"});
 template <class E>
 struct EnumNames {
     using List = std::vector<std::pair<E, const char*>>;
@@ -180,5 +181,9 @@ private:
 };
 
 }  // namespace eng
+
+#define SWARM_ENUM_NAMES(E, ...) \
+    template <>                  \
+    inline const eng::EnumNames<E>::List eng::EnumNames<E>::names = {__VA_ARGS__}
 
 #include "engine/content/FieldsImpl.h"

@@ -1,1 +1,0 @@
-// Anchor of the game library; component registrations live beside each class.

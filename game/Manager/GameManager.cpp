@@ -1,0 +1,65 @@
+#include "game/Manager/GameManager.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "game/Manager/PlayerManager.h"
+#include "game/Manager/SaveManager.h"
+#include "game/Manager/ServicesManager.h"
+
+SWARM_COMPONENT(GameManager);
+
+void GameManager::Visit(eng::Fields& f) {}
+
+void GameManager::OnCreate() {
+    isInnited = false;
+    saveManager = std::make_unique<SaveManager>();
+    playerManager = std::make_unique<PlayerManager>();
+    servicesManager = std::make_unique<ServicesManager>();
+    servicesManager->Init();
+
+    servicesManager->Register<GameManager>(this);
+    servicesManager->Register<PlayerManager>(playerManager.get());
+    servicesManager->Register<SaveManager>(saveManager.get());
+
+    StartRoutine(Init([this](float value, const std::string& key) { InitProgress(value, key); }));
+}
+
+GameManager::~GameManager() {
+    if (ServicesManager::Instance == servicesManager.get()) ServicesManager::Instance = nullptr;
+}
+
+std::vector<GameManager::StartupStep> GameManager::StartupOrder() const {
+    std::vector<StartupStep> steps;
+    auto add = [&steps](const char* name, IService* s) {
+        if (s) steps.push_back({name, s});
+    };
+    add("SaveManager", saveManager.get());
+    add("PlayerManager", playerManager.get());
+    return steps;
+}
+
+eng::Routine GameManager::Init(ProgressCallback progress) {
+    for (const StartupStep& step : StartupOrder()) {
+        // One failing service must not stop the game from starting: log it and go on.
+        try {
+            co_await step.service->Init(progress);
+        } catch (const std::exception& e) {
+            eng::Log::Error("Init of " + step.name + " failed: " + e.what());
+        }
+    }
+    co_await eng::EndOfFrame{};
+    onInit.Invoke();
+    isInnited = true;
+}
+
+void GameManager::InitProgress(float value, const std::string& text) {}
+
+void GameManager::Restart() {
+    onRestart.Invoke();
+    StartRoutine(RestartRoutine());
+}
+
+eng::Routine GameManager::RestartRoutine() {
+    co_await eng::WaitForSeconds{1.1f};
+}

@@ -1,0 +1,48 @@
+// The composition root. At creation it makes the plain services, registers the services in the
+// registry and starts the start-up sequence: every service's Init, strictly one after another in
+// a fixed order, each reporting progress to the loading screen; then onInit and IsInnited.
+// Restart() rebuilds the per-level state between levels. Must be the first object of the scene,
+// so that its creation runs before any other component's.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "game/Manager/IService.h"
+
+class ServicesManager;
+class PlayerManager;
+class SaveManager;
+
+class GameManager : public eng::Component, public IService {
+public:
+    eng::Event<> onInit;
+    eng::Event<> onRestart;
+
+    bool IsInnited() const { return isInnited; }
+
+    void Visit(eng::Fields& f) override;
+    void OnCreate() override;
+    ~GameManager() override;
+
+    eng::Routine Init(ProgressCallback progress) override;
+    void Restart();
+
+    // One row of the start-up table that exists in this build, in table order.
+    struct StartupStep {
+        std::string name;
+        IService* service;
+    };
+    std::vector<StartupStep> StartupOrder() const;
+
+private:
+    void InitProgress(float value, const std::string& text);
+    eng::Routine RestartRoutine();
+
+    std::unique_ptr<ServicesManager> servicesManager;
+    std::unique_ptr<PlayerManager> playerManager;
+    std::unique_ptr<SaveManager> saveManager;
+    bool isInnited = false;
+};

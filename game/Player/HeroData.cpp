@@ -1,0 +1,6 @@
+// The hero record of a tower.
+#include "game/Player/HeroData.h"
+
+#include <utility>
+
+HeroData::HeroData(std::string id, int stage) : id(std::move(id)), stage(stage) {}

@@ -1,0 +1,152 @@
+// Profile operations: each one's result, its onResourcesChanged events and whether it saves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/core/Locator.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/Manager/PlayerManager.h"
+#include "game/Manager/SaveManager.h"
+#include "game/Manager/ServicesManager.h"
+
+namespace {
+
+struct Host : eng::Component {};
+
+class ProfileFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("swarm-profile-" + std::to_string(::getpid()) + "-" +
+                                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        store = std::make_unique<eng::KeyValueStore>(dir.string());
+        provide = std::make_unique<eng::ScopedProvide<eng::KeyValueStore>>(store.get());
+        services.Init();
+        services.Register<SaveManager>(&save);
+        services.Register<PlayerManager>(&player);
+    }
+    void TearDown() override {
+        ServicesManager::Instance = nullptr;
+        provide.reset();
+        store.reset();
+        std::filesystem::remove_all(dir);
+    }
+    // Runs both Inits as start-up would.
+    void StartUp() {
+        host.StartRoutine(save.Init([](float, const std::string&) {}));
+        host.StartRoutine(player.Init([](float, const std::string&) {}));
+        world.StepFrames(40);
+    }
+    bool Saved() { return !store->GetString("player_data").empty(); }
+    void ForgetSave() { store->SetString("player_data", ""); }
+
+    std::filesystem::path dir;
+    std::unique_ptr<eng::KeyValueStore> store;
+    std::unique_ptr<eng::ScopedProvide<eng::KeyValueStore>> provide;
+    ServicesManager services;
+    SaveManager save;
+    PlayerManager player;
+    eng::World world;
+    Host& host = world.CreateObject("host").AddComponent<Host>();
+};
+
+TEST_F(ProfileFixture, FirstStartWritesNewProfileAndAnnouncesGoldTwice) {
+    std::vector<std::pair<std::string, int>> events;
+    player.onResourcesChanged.AddListener([&](std::string k, int v) { events.emplace_back(k, v); });
+    StartUp();
+    EXPECT_TRUE(Saved());
+    EXPECT_EQ(player.GetResourceCount("gold"), 250);
+    EXPECT_EQ(player.GetCurrentLevel(), 0);
+    EXPECT_EQ(events, (std::vector<std::pair<std::string, int>>{{"gold", 250}, {"gold", 250}}));
+    EXPECT_FALSE(player.HasInBestiary());
+    EXPECT_EQ(player.GetTimer("acceleration").Ticks(), 0);
+}
+
+TEST_F(ProfileFixture, OperationsEventsAndSaves) {
+    StartUp();
+    auto tower = std::make_shared<TowerData>("tower_0", 0, nullptr);
+    struct Case {
+        const char* name;
+        std::function<void(PlayerManager&)> act;
+        std::vector<std::pair<std::string, int>> events;
+        bool saves;
+        std::function<bool(PlayerManager&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"add new key", [](PlayerManager& p) { p.AddResources("gems", 5); }, {{"gems", 5}}, true,
+         [](PlayerManager& p) { return p.GetResourceCount("gems") == 5; }},
+        {"remove too much", [](PlayerManager& p) { EXPECT_FALSE(p.RemoveResources("gold", 251)); }, {}, false,
+         [](PlayerManager& p) { return p.GetResourceCount("gold") == 250; }},
+        {"remove absent", [](PlayerManager& p) { EXPECT_FALSE(p.RemoveResources("wood", 0)); }, {}, false,
+         [](PlayerManager& p) { return p.GetResourceCount("wood") == 0; }},
+        {"remove exactly", [](PlayerManager& p) { EXPECT_TRUE(p.RemoveResources("gold", 250)); }, {{"gold", 0}}, true,
+         [](PlayerManager& p) { return p.GetResourceCount("gold") == 0; }},
+        {"clear absent", [](PlayerManager& p) { p.ClearResources("wood"); }, {}, false,
+         [](PlayerManager& p) { return p.GetResourceCount("wood") == 0; }},
+        {"clear present", [](PlayerManager& p) { p.AddResources("gold", 7), p.ClearResources("gold"); },
+         {{"gold", 7}, {"gold", 0}}, true, [](PlayerManager& p) { return p.GetResourceCount("gold") == 0; }},
+        {"add tower", [tower](PlayerManager& p) { p.AddTower(tower); }, {}, true, nullptr},
+        {"add same tower again", [tower](PlayerManager& p) { p.AddTower(tower); }, {}, false, nullptr},
+        {"remove other tower",
+         [](PlayerManager& p) { p.RemoveTower(std::make_shared<TowerData>("tower_0", 0, nullptr)); }, {}, false,
+         nullptr},
+        {"remove tower", [tower](PlayerManager& p) { p.RemoveTower(tower); }, {}, true, nullptr},
+        {"level up", [](PlayerManager& p) { p.LevelUp(); }, {}, true,
+         [](PlayerManager& p) { return p.GetCurrentLevel() == 1; }},
+        {"set timer", [](PlayerManager& p) { p.SetTimer("acceleration", eng::TimeSpan::FromMinutes(5)); }, {}, false,
+         [](PlayerManager& p) { return p.GetTimer("acceleration").TotalSeconds() == 300; }},
+        {"bestiary", [](PlayerManager& p) { p.TryAddToBestiary("Larva"); }, {}, false,
+         [](PlayerManager& p) { return p.HasInBestiary() && p.HasInBestiary("Larva") && !p.HasInBestiary("Bat"); }},
+        {"tutorial", [](PlayerManager& p) { p.SetTutorial("play", true); }, {}, true,
+         [](PlayerManager& p) { return p.IsTutorialFinished("play") && !p.IsTutorialFinished("useAbility"); }},
+        {"clear towers", [](PlayerManager& p) { p.ClearAllTowers(); }, {}, true, nullptr},
+        {"clear manna level", [](PlayerManager& p) { p.ClearMannaLevel(); }, {}, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<std::string, int>> events;
+        auto id = player.onResourcesChanged.AddListener([&](std::string k, int v) { events.emplace_back(k, v); });
+        ForgetSave();
+        c.act(player);
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(Saved(), c.saves);
+        if (c.check) {
+            EXPECT_TRUE(c.check(player));
+        }
+        player.onResourcesChanged.RemoveListener(id);
+    }
+}
+
+TEST_F(ProfileFixture, SecondStartLoadsTheSameProfile) {
+    StartUp();
+    player.AddResources("gold", 50);
+    std::string first = store->GetString("player_data");
+    SaveManager again;
+    again.LoadPlayer();
+    EXPECT_EQ(again.Player()->Resources.at("gold"), 300);
+    EXPECT_EQ(again.Player()->RegistredTime, save.Player()->RegistredTime);
+    EXPECT_FALSE(first.empty());
+}
+
+TEST_F(ProfileFixture, UnreadableProfileIsKeptAsideAndANewOneStarts) {
+    store->SetString("player_data", "{\"Level\": [garbled");
+    eng::LogCapture capture;
+    StartUp();
+    ASSERT_EQ(capture.Errors().size(), 1u);
+    EXPECT_NE(capture.Errors()[0].find("player_data"), std::string::npos);
+    EXPECT_EQ(player.GetResourceCount("gold"), 250);
+    // The garbled text survives under its own key, saved to disk.
+    eng::KeyValueStore reopened(dir.string());
+    bool kept = false;
+    std::ifstream in(reopened.FilePath());
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    kept = text.find("[garbled") != std::string::npos;
+    EXPECT_TRUE(kept);
+}
+
+}  // namespace
