@@ -3,13 +3,14 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
+#include "game/Manager/LocalizationManager.h"
 #include "game/Manager/PlayerManager.h"
 #include "game/Manager/SaveManager.h"
 #include "game/Manager/ServicesManager.h"
 
 SWARM_COMPONENT(GameManager);
 
-void GameManager::Visit(eng::Fields& f) {}
+void GameManager::Visit(eng::Fields& f) { f.Field("localizationManager", localizationManager); }
 
 void GameManager::OnCreate() {
     isInnited = false;
@@ -18,9 +19,11 @@ void GameManager::OnCreate() {
     servicesManager = std::make_unique<ServicesManager>();
     servicesManager->Init();
 
+    // The registration order of the twenty services; those not in this build are left out.
     servicesManager->Register<GameManager>(this);
     servicesManager->Register<PlayerManager>(playerManager.get());
     servicesManager->Register<SaveManager>(saveManager.get());
+    servicesManager->Register<LocalizationManager>(localizationManager.Get());
 
     StartRoutine(Init([this](float value, const std::string& key) { InitProgress(value, key); }));
 }
@@ -34,6 +37,8 @@ std::vector<GameManager::StartupStep> GameManager::StartupOrder() const {
     auto add = [&steps](const char* name, IService* s) {
         if (s) steps.push_back({name, s});
     };
+    // The start-up table, in order; rows whose service is not in this build are left out.
+    add("LocalizationManager", localizationManager.Get());
     add("SaveManager", saveManager.get());
     add("PlayerManager", playerManager.get());
     return steps;

@@ -10,11 +10,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "game/Manager/IService.h"
 
 class ServicesManager;
 class PlayerManager;
 class SaveManager;
+class LocalizationManager;
 
 class GameManager : public eng::Component, public IService {
 public:
@@ -36,6 +38,9 @@ public:
         IService* service;
     };
     std::vector<StartupStep> StartupOrder() const;
+
+    // Scene references set in the editor.
+    eng::Ref<LocalizationManager> localizationManager;
 
 private:
     void InitProgress(float value, const std::string& text);

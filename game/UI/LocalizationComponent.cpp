@@ -1,0 +1,67 @@
+#include "game/UI/LocalizationComponent.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "game/Manager/GameManager.h"
+#include "game/Manager/LocalizationManager.h"
+#include "game/Manager/ServicesManager.h"
+#include "game/UI/ITextSink.h"
+
+SWARM_COMPONENT(LocalizationComponent);
+
+void LocalizationComponent::Visit(eng::Fields& f) {
+    f.Field("textComponent", textComponent);
+    f.Field("tableKey", tableKey);
+    f.Field("entryKey", entryKey);
+    f.Field("language", language);
+}
+
+void LocalizationComponent::OnEnable() {
+    if (!innited) Init();
+}
+
+void LocalizationComponent::OnStart() {
+    if (!innited) Init();
+}
+
+void LocalizationComponent::Init() {
+    if (!ServicesManager::Instance) {
+        eng::Log::Error("LocalizationComponent on " + GetGameObject().Path() + ": no service registry yet");
+        return;
+    }
+    gameManager = ServicesManager::Instance->Get<GameManager>();
+    if (gameManager->IsInnited()) {
+        SubscribeEvents();
+    } else {
+        gameManager->onInit.AddListener([this] { SubscribeEvents(); }, this);
+    }
+    innited = true;
+}
+
+void LocalizationComponent::SubscribeEvents() {
+    localizationManager = ServicesManager::Instance->Get<LocalizationManager>();
+    localizationManager->onChanged.AddListener([this](Language changed) { OnLanguageChanged(changed); }, this);
+    UpdateText();
+}
+
+void LocalizationComponent::UpdateText() {
+    if (!localizationManager) return;
+    text = localizationManager->GetTranslation(tableKey, entryKey, language);
+    Show();
+}
+
+void LocalizationComponent::OnLanguageChanged(Language) { UpdateText(); }
+
+void LocalizationComponent::Show() {
+    // An unset reference means this object; a set one whose object is gone shows nowhere.
+    eng::GameObject* target = textComponent.RawId().IsNull() ? &GetGameObject() : textComponent.Get();
+    ITextSink* sink = target ? target->GetComponent<ITextSink>() : nullptr;
+    if (sink) {
+        sink->SetText(text);
+    } else if (target && !reportedNoWidget) {
+        reportedNoWidget = true;
+        eng::Log::Error("LocalizationComponent on " + GetGameObject().Path() + " has no text widget for \"" +
+                        tableKey + "/" + entryKey + "\"");
+    }
+}
