@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/content/Assets.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Locator.h"
@@ -120,9 +121,14 @@ int main(int argc, char** argv) {
     eng::Settings settings(eng::Content::FileOf("settings.json"), dataDir);
     eng::ScopedProvide<eng::Settings> provideSettings(&settings);
 
+    // The audio device outlives the world whose sources use it.
+    auto audio = eng::AudioSystem::OpenDevice(opt.headless);
+    eng::ScopedProvide<eng::AudioDevice> provideAudio(audio.get());
+
     int exitCode = 0;
     {
         eng::World world;
+        world.AddSystem(std::make_unique<eng::AudioSystem>());
         if (!eng::SceneLoader::LoadScene(world, "scenes/game.json")) {
             eng::Log::Error("The game scene could not be loaded");
             exitCode = 1;
