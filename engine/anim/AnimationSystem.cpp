@@ -1,0 +1,45 @@
+// AnimationSystem: advances the enabled animators once per frame, in game time.
+#include "engine/anim/AnimationSystem.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+void AnimationSystem::OnAnimate(World& world, float gameDelta) {
+    // A snapshot: clip events may enable, disable or destroy animators.
+    std::vector<Ref<Animator>> snapshot = animators;
+    for (auto& ref : snapshot)
+        if (Animator* a = ref.Get(); a && a->IsActiveAndEnabled()) a->Advance(gameDelta);
+    std::erase_if(animators, [](const Ref<Animator>& r) { return !r; });
+}
+
+void AnimationSystem::Add(Animator& animator) {
+    for (auto& r : animators)
+        if (r == &animator) return;
+    animators.emplace_back(&animator);
+}
+
+void AnimationSystem::Remove(Animator& animator) {
+    std::erase_if(animators, [&animator](const Ref<Animator>& r) { return r.RawPtr() == &animator; });
+}
+
+namespace {
+void AddExisting(GameObject& o, AnimationSystem& system) {
+    if (!o.ActiveInHierarchy()) return;
+    for (Animator* a : o.GetComponents<Animator>())
+        if (a->IsActiveAndEnabled()) system.Add(*a);
+    for (Transform* child : o.GetTransform().Children()) AddExisting(child->GetGameObject(), system);
+}
+}  // namespace
+
+AnimationSystem& InstallAnimation(World& world) {
+    if (auto* existing = world.GetSystem<AnimationSystem>()) return *existing;
+    AnimationSystem* system = world.AddSystem(std::make_unique<AnimationSystem>());
+    for (GameObject* root : world.Roots()) AddExisting(*root, *system);
+    return *system;
+}
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+// Advances every enabled Animator of a world in the frame's animation step, in game time.
+#pragma once
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+
+class Animator;
+class World;
+
+class AnimationSystem final : public EngineSystem {
+public:
+    void OnAnimate(World& world, float gameDelta) override;
+
+    // Called by Animator on enable / disable.
+    void Add(Animator& animator);
+    void Remove(Animator& animator);
+    size_t Count() const { return animators.size(); }
+
+private:
+    std::vector<Ref<Animator>> animators;
+};
+
+// Adds an AnimationSystem to the world (once) and returns it.
+AnimationSystem& InstallAnimation(World& world);
+
+}  // namespace eng
