@@ -7,7 +7,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/Assets.h"
 #include "engine/content/SceneLoader.h"
@@ -15,6 +17,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptRunner.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/WindowRenderDevice.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
@@ -102,6 +110,32 @@ int Validate() {
     return problems.empty() ? 0 : 1;
 }
 
+// Headless runs draw off screen and never start SDL's video; a window that cannot be opened
+// falls back to drawing off screen too.
+std::unique_ptr<eng::RenderDevice> OpenRenderDevice(bool headless) {
+    if (headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        return eng::SoftwareRenderDevice::Create();
+    }
+    if (auto window = eng::WindowRenderDevice::Create("Swarmhold")) return window;
+    eng::Log::Error("No window: running without a display");
+    return eng::SoftwareRenderDevice::Create();
+}
+
+// The PNG of the last frame, always drawn by the software renderer at 1280 x 720.
+void TakeQuitScreenshot(eng::World& world, eng::RenderSystem& render, const std::string& path) {
+    eng::RenderDevice* device = render.Device();
+    std::unique_ptr<eng::SoftwareRenderDevice> offscreen;
+    if (!dynamic_cast<eng::SoftwareRenderDevice*>(device)) {
+        offscreen = eng::SoftwareRenderDevice::Create();
+        if (!offscreen) return;
+        render.SetDevice(offscreen.get());
+    }
+    render.Device()->RequestScreenshot(path);
+    render.DrawFrame(world);
+    if (offscreen) render.SetDevice(nullptr);  // quitting: the window draws no more
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,9 +159,19 @@ int main(int argc, char** argv) {
     auto audio = eng::AudioSystem::OpenDevice(opt.headless);
     eng::ScopedProvide<eng::AudioDevice> provideAudio(audio.get());
 
+    // The render device outlives the world whose sprites and texts it holds.
+    std::unique_ptr<eng::RenderDevice> device = OpenRenderDevice(opt.headless);
+    eng::ScopedProvide<eng::RenderDevice> provideDevice(device.get());
+    const bool windowed = dynamic_cast<eng::WindowRenderDevice*>(device.get()) != nullptr;
+
     int exitCode = 0;
     {
         eng::World world;
+        eng::InstallPhysics(world);
+        eng::InstallAnimation(world);
+        auto* input = world.AddSystem(std::make_unique<eng::InputSystem>(windowed));
+        auto* render = world.AddSystem(std::make_unique<eng::RenderSystem>(device.get()));
+        if (!opt.script.empty()) input->SetScript(eng::ScriptRunner::Load(opt.script));
         world.AddSystem(std::make_unique<eng::AudioSystem>());
         if (!eng::SceneLoader::LoadScene(world, "scenes/game.json")) {
             eng::Log::Error("The game scene could not be loaded");
@@ -144,13 +188,17 @@ int main(int argc, char** argv) {
         } else {
             auto last = std::chrono::steady_clock::now();
             double limit = opt.quitAfter.value_or(-1);
-            while (limit < 0 || world.GetClock().time < limit) {
+            // Without vsync (or without a window) a frame would take no time at all.
+            const auto minFrame = std::chrono::microseconds(8333);
+            while ((limit < 0 || world.GetClock().time < limit) && !input->QuitRequested()) {
                 auto now = std::chrono::steady_clock::now();
                 float dt = std::chrono::duration<float>(now - last).count();
                 last = now;
                 world.Step(dt);
+                std::this_thread::sleep_until(now + minFrame);
             }
         }
+        if (!opt.screenshot.empty()) TakeQuitScreenshot(world, *render, opt.screenshot);
     }
     eng::Log::Info("Swarmhold stopped");
     eng::Log::CloseFile();

@@ -1,6 +1,8 @@
 // Software rendering cost at 1280 x 720: a battle-sized frame of 300 sprites and 60 unchanged
 // texts (upright, or every sprite rotated: SDL's software renderer rotates on the CPU), the same
-// frame with one text changed, and changing one text alone.
+// frame with one text changed, and changing one text alone. Then the same frame drawn from a
+// scene through the render system (300 SpriteRenderers, 60 Text widgets on a canvas), and the
+// per-frame cost of an undrawn headless frame (interface layout only).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -13,7 +15,14 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -123,5 +132,64 @@ void BM_ChangeOneText(benchmark::State& state) {
     SetCounters(state, scene, start);
 }
 BENCHMARK(BM_ChangeOneText)->Unit(benchmark::kMicrosecond);
+
+// The battle frame as a scene: sprites on objects, texts on an overlay canvas.
+class SceneFrame {
+public:
+    explicit SceneFrame(bool rotated) : files(false) {
+        GameObject& camera = world.CreateObject("Camera");
+        camera.AddComponent<CameraView>().SetHalfHeight(3.6f);  // 100 pixels a metre
+        for (int i = 0; i < kSprites; ++i) {
+            GameObject& o = world.CreateObject("Unit" + std::to_string(i));
+            o.GetTransform().SetPosition({((i * 97) % 1200) / 100.0f - 6.0f, ((i * 53) % 660) / 100.0f - 3.3f, 0});
+            if (rotated) o.GetTransform().SetEulerAngles({0, 0, static_cast<float>((i * 37) % 360)});
+            auto& s = o.AddComponent<SpriteRenderer>();
+            s.SetSprite(files.dir.string() + "/disc" + std::to_string(i % kSpriteFiles) + ".png");
+            s.SetPixelsPerUnit(96.0f / (0.4f + (i % 5) * 0.12f));
+            s.SetSortingOrder(i % 7);
+            s.SetFlipX(i % 2 == 0);
+        }
+        GameObject& hud = world.CreateObject("Hud");
+        hud.AddComponent<RectTransform>();
+        hud.AddComponent<Canvas>();
+        for (int i = 0; i < kTexts; ++i) {
+            GameObject& o = world.CreateObject("Label" + std::to_string(i), &hud);
+            auto& rt = o.AddComponent<RectTransform>();
+            rt.SetAnchorMin({0, 1});
+            rt.SetAnchorMax({0, 1});
+            rt.SetPivot({0, 1});
+            rt.SetAnchoredPosition({static_cast<float>((i % 6) * 210), -static_cast<float>((i / 6) * 70)});
+            rt.SetSizeDelta({200, 60});
+            auto& t = o.AddComponent<Text>();
+            t.SetText("Gold: " + std::to_string(100 * i));
+            t.SetFontSize(18 + (i % 3) * 6);
+            t.SetAlignment(Alignment::UpperCenter);
+        }
+        render = world.AddSystem(std::make_unique<RenderSystem>(files.device.get()));
+        render->DrawFrame(world);  // first frame renders every text once
+    }
+    ~SceneFrame() { render->SetDevice(nullptr); }
+
+    Scene files;  // the sprite files and the device
+    World world;
+    RenderSystem* render = nullptr;
+};
+
+void BM_SceneFrame300SpriteRenderers60Texts(benchmark::State& state) {
+    SceneFrame scene(state.range(0) != 0);
+    std::uint64_t start = scene.files.device->Texts().Rasterizations();
+    for (auto _ : state) scene.render->DrawFrame(scene.world);
+    SetCounters(state, scene.files, start);
+    state.counters["sprites"] = static_cast<double>(scene.render->SpritesDrawn());
+}
+BENCHMARK(BM_SceneFrame300SpriteRenderers60Texts)->ArgName("rotated")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A headless frame's render step with nothing asked for: the interface is laid out, not drawn.
+void BM_SceneUndrawnFrame(benchmark::State& state) {
+    SceneFrame scene(false);
+    scene.files.device->SetRenderOnDemand(true);
+    for (auto _ : state) scene.render->OnRender(scene.world);
+}
+BENCHMARK(BM_SceneUndrawnFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

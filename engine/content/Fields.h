@@ -108,14 +108,13 @@ public:
     template <class T>
     void Read(const Json& j, std::vector<T>& v) {
         if (!j.is_array()) return Error("expected an array");
+        // Sized first and read in place: references inside elements resolve later, into them.
         v.clear();
-        v.reserve(j.size());
+        v.resize(j.size());
         std::string base = path;
         for (size_t i = 0; i < j.size(); ++i) {
             path = base + "[" + std::to_string(i) + "]";
-            T item{};
-            Read(j[i], item);
-            v.push_back(std::move(item));
+            Read(j[i], v[i]);
         }
         path = base;
     }
@@ -127,9 +126,7 @@ public:
         std::string base = path;
         for (auto it = j.begin(); it != j.end(); ++it) {
             path = base + "." + it.key();
-            T item{};
-            Read(it.value(), item);
-            v.emplace(it.key(), std::move(item));
+            Read(it.value(), v[it.key()]);
         }
         path = base;
     }

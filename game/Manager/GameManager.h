@@ -17,6 +17,10 @@ class ServicesManager;
 class PlayerManager;
 class SaveManager;
 class LocalizationManager;
+class AudioManager;
+class LoadingManager;
+class PoolManager;
+class WarmupManager;
 
 class GameManager : public eng::Component, public IService {
 public:
@@ -40,7 +44,11 @@ public:
     std::vector<StartupStep> StartupOrder() const;
 
     // Scene references set in the editor.
+    eng::Ref<PoolManager> poolManager;
+    eng::Ref<LoadingManager> loadingManager;
+    eng::Ref<AudioManager> audioManager;
     eng::Ref<LocalizationManager> localizationManager;
+    eng::Ref<WarmupManager> warmupManager;
 
 private:
     void InitProgress(float value, const std::string& text);

@@ -6,7 +6,7 @@
 #include "game/Manager/GameManager.h"
 #include "game/Manager/LocalizationManager.h"
 #include "game/Manager/ServicesManager.h"
-#include "game/UI/ITextSink.h"
+#include "engine/ui/Text.h"
 
 SWARM_COMPONENT(LocalizationComponent);
 
@@ -56,9 +56,9 @@ void LocalizationComponent::OnLanguageChanged(Language) { UpdateText(); }
 void LocalizationComponent::Show() {
     // An unset reference means this object; a set one whose object is gone shows nowhere.
     eng::GameObject* target = textComponent.RawId().IsNull() ? &GetGameObject() : textComponent.Get();
-    ITextSink* sink = target ? target->GetComponent<ITextSink>() : nullptr;
-    if (sink) {
-        sink->SetText(text);
+    eng::Text* widget = target ? target->GetComponent<eng::Text>() : nullptr;
+    if (widget) {
+        widget->SetText(text);
     } else if (target && !reportedNoWidget) {
         reportedNoWidget = true;
         eng::Log::Error("LocalizationComponent on " + GetGameObject().Path() + " has no text widget for \"" +

@@ -29,7 +29,7 @@ public:
 private:
     void Show();
 
-    // The object of the text widget (a component implementing ITextSink); unset means this object.
+    // The object of the text widget; unset means this object.
     eng::Ref<eng::GameObject> textComponent;
     std::string tableKey;
     std::string entryKey;

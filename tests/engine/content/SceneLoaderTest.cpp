@@ -23,6 +23,7 @@ struct Speaker : Component {
     std::vector<Vec2> points;
     Ref<Transform> target;
     Ref<Speaker> friendSpeaker;
+    std::vector<Ref<GameObject>> crowd;
     Event<> onSpeak;
     int heard = 0;
     std::string lastArg;
@@ -34,6 +35,7 @@ struct Speaker : Component {
         f.Field("points", points);
         f.Field("target", target);
         f.Field("friend", friendSpeaker);
+        f.Field("crowd", crowd);
         f.Field("onSpeak", onSpeak);
         f.Method("Hear", [this] { ++heard; });
         f.Method("Say", [this](const Json& arg) { lastArg = arg.get<std::string>(); });
@@ -48,7 +50,7 @@ TEST(SceneLoader, FieldsReferencesAndBindings) {
     LogCapture capture;
     ASSERT_TRUE(SceneLoader::LoadSceneJson(w, Scene(R"({"objects": [
         {"name": "A", "position": [1, 2], "components": [{"type": "Speaker", "count": 7, "mood": "Angry",
-          "points": [[0, 1], [2, 3]], "target": "B/Child", "friend": "B",
+          "points": [[0, 1], [2, 3]], "target": "B/Child", "friend": "B", "crowd": ["B", "B/Child"],
           "onSpeak": [{"target": "B", "method": "Hear"}, {"target": "B", "method": "Say", "arg": "hi"}]}]},
         {"name": "B", "components": [{"type": "Speaker"}], "children": [{"name": "Child"}]}
     ]})"), "test.json"));
@@ -61,6 +63,8 @@ TEST(SceneLoader, FieldsReferencesAndBindings) {
     EXPECT_EQ(a->points.size(), 2u);
     EXPECT_EQ(a->target.Get(), &w.Find("B/Child")->GetTransform());
     EXPECT_EQ(a->friendSpeaker.Get(), b);
+    ASSERT_EQ(a->crowd.size(), 2u);
+    EXPECT_EQ(a->crowd[1].Get(), w.Find("B/Child"));
     EXPECT_EQ(w.Find("A")->GetTransform().Position(), Vec3(1, 2, 0));
     a->onSpeak.Invoke();
     EXPECT_EQ(b->heard, 1);

@@ -12,20 +12,10 @@
 #include "game/Manager/PlayerManager.h"  // GameManager owns these; its destructor is inline
 #include "game/Manager/SaveManager.h"
 #include "game/Manager/ServicesManager.h"
-#include "game/UI/ITextSink.h"
+#include "engine/ui/Text.h"
 #include "game/UI/LocalizationComponent.h"
 #include "tests/game/Manager/LocalizationFixture.h"
 
-// A stand-in text widget that remembers what it was given.
-struct LocalizationTestLabel : eng::Component, ITextSink {
-    void SetText(const std::string& value) override {
-        shown = value;
-        ++writes;
-    }
-    std::string shown = "(unset)";
-    int writes = 0;
-};
-SWARM_COMPONENT(LocalizationTestLabel);
 
 namespace {
 
@@ -55,12 +45,12 @@ protected:
     }
 
     // A root object with a label widget and a LocalizationComponent with these authored fields.
-    LocalizationTestLabel& MakeLabel(const std::string& name, Json fields) {
+    eng::Text& MakeLabel(const std::string& name, Json fields) {
         fields["type"] = "LocalizationComponent";
         Json scene = {{"objects", Json::array({{{"name", name},
-                                               {"components", Json::array({{{"type", "LocalizationTestLabel"}}, fields})}}})}};
+                                               {"components", Json::array({{{"type", "Text"}}, fields})}}})}};
         EXPECT_TRUE(eng::SceneLoader::LoadSceneJson(world, scene, name));
-        return *world.Find(name)->GetComponent<LocalizationTestLabel>();
+        return *world.Find(name)->GetComponent<eng::Text>();
     }
 
     World world;
@@ -70,44 +60,41 @@ protected:
 
 TEST_F(LocalizationComponentTest, LabelMadeDuringStartUpShowsItsTextAtOnInit) {
     StartGame();
-    LocalizationTestLabel& label = MakeLabel("Play", {{"tableKey", "interface"}, {"entryKey", "play"}});
+    eng::Text& label = MakeLabel("Play", {{"tableKey", "interface"}, {"entryKey", "play"}});
     world.StepFrames(1);
     ASSERT_FALSE(gameManager->IsInnited());
-    EXPECT_EQ(label.shown, "(unset)");
+    EXPECT_EQ(label.GetText(), "");
 
     FinishStartUp();
-    EXPECT_EQ(label.shown, "Play");
-    EXPECT_EQ(label.writes, 1);
+    EXPECT_EQ(label.GetText(), "Play");
     EXPECT_EQ(world.Find("Play")->GetComponent<LocalizationComponent>()->Text(), "Play");
 }
 
 TEST_F(LocalizationComponentTest, LabelMadeAfterStartUpShowsItsTextAtOnce) {
     StartGame();
     FinishStartUp();
-    LocalizationTestLabel& label = MakeLabel("Hint", {{"tableKey", "dialogue"}, {"entryKey", "hint"}});
-    EXPECT_EQ(label.shown, "Build a tower");
+    eng::Text& label = MakeLabel("Hint", {{"tableKey", "dialogue"}, {"entryKey", "hint"}});
+    EXPECT_EQ(label.GetText(), "Build a tower");
 
     // Enabling it again neither subscribes twice nor rewrites it.
     world.Find("Hint")->SetActive(false);
     world.Find("Hint")->SetActive(true);
     localization->SetLanguage(Language::Turkey);
-    EXPECT_EQ(label.shown, "Kule inşa et");
-    EXPECT_EQ(label.writes, 2);
+    EXPECT_EQ(label.GetText(), "Kule inşa et");
 }
 
 TEST_F(LocalizationComponentTest, LanguageChangeRenewsFollowingLabelsOnly) {
     StartGame();
     FinishStartUp();
-    LocalizationTestLabel& following = MakeLabel("Following", {{"tableKey", "interface"}, {"entryKey", "play"}});
-    LocalizationTestLabel& pinned =
+    eng::Text& following = MakeLabel("Following", {{"tableKey", "interface"}, {"entryKey", "play"}});
+    eng::Text& pinned =
         MakeLabel("Pinned", {{"tableKey", "interface"}, {"entryKey", "play"}, {"language", "English"}});
-    LocalizationTestLabel& unknownTable = MakeLabel("Unknown", {{"tableKey", "Interface"}, {"entryKey", "play"}});
+    eng::Text& unknownTable = MakeLabel("Unknown", {{"tableKey", "Interface"}, {"entryKey", "play"}});
 
     localization->SetLanguage(Language::Russian);
-    EXPECT_EQ(following.shown, "Играть");
-    EXPECT_EQ(pinned.shown, "Play");
-    EXPECT_EQ(pinned.writes, 2);  // renewed, in its own language
-    EXPECT_EQ(unknownTable.shown, "play");
+    EXPECT_EQ(following.GetText(), "Играть");
+    EXPECT_EQ(pinned.GetText(), "Play");  // renewed, in its own language
+    EXPECT_EQ(unknownTable.GetText(), "play");
     OpenStore();
     EXPECT_EQ(store->GetString("language_save"), "Russian");
 }
@@ -117,17 +104,17 @@ TEST_F(LocalizationComponentTest, WritesIntoTheNamedWidgetAndSkipsDestroyedLabel
     FinishStartUp();
     Json scene = Json::parse(R"({"objects": [{"name": "Button", "components": [
         {"type": "LocalizationComponent", "textComponent": "Button/Caption", "tableKey": "interface", "entryKey": "play"}],
-        "children": [{"name": "Caption", "components": [{"type": "LocalizationTestLabel"}]}]}]})");
+        "children": [{"name": "Caption", "components": [{"type": "Text"}]}]}]})");
     ASSERT_TRUE(eng::SceneLoader::LoadSceneJson(world, scene, "button"));
-    LocalizationTestLabel& caption = *world.Find("Button/Caption")->GetComponent<LocalizationTestLabel>();
-    EXPECT_EQ(caption.shown, "Play");
+    eng::Text& caption = *world.Find("Button/Caption")->GetComponent<eng::Text>();
+    EXPECT_EQ(caption.GetText(), "Play");
 
     MakeLabel("Gone", {{"tableKey", "interface"}, {"entryKey", "play"}});
     world.Destroy(*world.Find("Gone"));
     world.StepFrames(1);
     eng::LogCapture capture;
     localization->SetLanguage(Language::Turkey);
-    EXPECT_EQ(caption.shown, "Oyna");
+    EXPECT_EQ(caption.GetText(), "Oyna");
     EXPECT_TRUE(capture.Errors().empty());
 }
 

@@ -1,0 +1,81 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/Fields.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/ui/UiTree.h"
+
+namespace eng {
+
+SWARM_COMPONENT(Canvas);
+
+namespace {
+void CollectRoots(const GameObject& o, std::vector<Canvas*>& out) {
+    if (!o.ActiveInHierarchy()) return;
+    for (Canvas* c : o.GetComponents<Canvas>())
+        if (c->Enabled()) {
+            out.push_back(c);
+            return;  // what is below belongs to this canvas
+        }
+    for (Transform* child : o.GetTransform().Children()) CollectRoots(child->GetGameObject(), out);
+}
+}  // namespace
+
+void Canvas::Visit(Fields& f) {
+    f.Field("renderMode", renderMode);
+    f.Field("sortingLayerName", sortingLayerName);
+    f.Field("sortingOrder", sortingOrder);
+}
+
+std::vector<Canvas*> Canvas::Roots(const World& world) {
+    std::vector<Canvas*> out;
+    for (GameObject* root : world.Roots()) CollectRoots(*root, out);
+    return out;
+}
+
+std::vector<Canvas*> Canvas::OverlaysInDrawOrder(const World& world) {
+    std::vector<Canvas*> out = Roots(world);
+    std::erase_if(out, [](Canvas* c) { return !c->IsOverlay(); });
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        int la = SortingLayers::IndexOf(a->sortingLayerName), lb = SortingLayers::IndexOf(b->sortingLayerName);
+        return la != lb ? la < lb : a->sortingOrder < b->sortingOrder;
+    });
+    return out;
+}
+
+void Canvas::Draw(const UiDrawContext& context, const Camera* camera) {
+    UiNode root = UiTree::CanvasRoot(*this, camera);
+    if (!root.onScreen) return;
+    SDL_Renderer* renderer = context.device.Renderer();
+    UiTree::Walk(root, [&](const UiNode& node) {
+        if (node.alpha <= 0) return false;  // nothing below shows either
+        if (!node.graphic || !node.rect) return true;
+        if (node.clipped) {
+            if (node.clip.w <= 0 || node.clip.h <= 0) return true;
+            SDL_Rect clip{static_cast<int>(std::floor(node.clip.x)), static_cast<int>(std::floor(node.clip.y)),
+                          static_cast<int>(std::ceil(node.clip.w)), static_cast<int>(std::ceil(node.clip.h))};
+            SDL_RenderSetClipRect(renderer, &clip);
+        }
+        node.graphic->Draw(context, node);
+        if (node.clipped) SDL_RenderSetClipRect(renderer, nullptr);
+        return true;
+    });
+}
+
+void Canvas::FollowCamera(const Camera& camera) {
+    if (!IsOverlay()) return;
+    Transform& t = GetTransform();
+    Vec3 at = t.Position();
+    if (at.x != camera.position.x || at.y != camera.position.y) t.SetPosition({camera.position.x, camera.position.y, at.z});
+    float s = 1.0f / camera.PixelsPerMetre();
+    Vec3 scale = t.LocalScale();
+    if (scale.x != s || scale.y != s) t.SetLocalScale({s, s, scale.z});
+}
+
+}  // namespace eng

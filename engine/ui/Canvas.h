@@ -1,0 +1,55 @@
+// The root of an interface tree. A screen-space overlay canvas covers the 1280 x 720 canvas and
+// draws after the world; a world-space canvas stands where its transform puts it (its
+// RectTransform's sizeDelta is its size in pixels, its transform's scale makes pixels metres)
+// and sorts among the sprites. Both sort by sorting layer name (content/render.json), then
+// order. A canvas below another canvas is part of the outer one's tree.
+//
+// An overlay canvas follows the main camera: its transform sits at the camera centre, scaled to
+// a pixel per canvas pixel, so the world position of any element is the world point it covers.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/content/Fields.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+struct Camera;
+class World;
+
+enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+class Canvas : public Component {
+public:
+    RenderMode Mode() const { return renderMode; }
+    void SetMode(RenderMode mode) { renderMode = mode; }
+    bool IsOverlay() const { return renderMode == RenderMode::ScreenSpaceOverlay; }
+    const std::string& SortingLayerName() const { return sortingLayerName; }
+    void SetSortingLayerName(std::string name) { sortingLayerName = std::move(name); }
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int order) { sortingOrder = order; }
+
+    // The outermost enabled canvases on active objects, in scene order.
+    static std::vector<Canvas*> Roots(const World& world);
+    // Overlay canvases by layer and order, as they are drawn (the topmost last).
+    static std::vector<Canvas*> OverlaysInDrawOrder(const World& world);
+
+    // Lays out and draws the tree; `camera` places a world-space canvas (none: not drawn).
+    void Draw(const UiDrawContext& context, const Camera* camera);
+    // For an overlay canvas: places its transform over the camera's view.
+    void FollowCamera(const Camera& camera);
+
+    void Visit(Fields& f) override;
+
+private:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+};
+
+}  // namespace eng
+
+SWARM_ENUM_NAMES(eng::RenderMode, {eng::RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+                 {eng::RenderMode::WorldSpace, "WorldSpace"});

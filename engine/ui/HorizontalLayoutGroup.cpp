@@ -1,0 +1,11 @@
+#include "engine/ui/HorizontalLayoutGroup.h"
+
+#include "engine/content/ComponentRegistry.h"
+
+namespace eng {
+
+SWARM_COMPONENT(HorizontalLayoutGroup);
+
+void HorizontalLayoutGroup::Visit(Fields& f) { VisitLayout(f); }
+
+}  // namespace eng

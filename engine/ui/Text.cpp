@@ -1,0 +1,50 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/Fields.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiTree.h"
+
+namespace eng {
+
+SWARM_COMPONENT(Text);
+
+// The slot goes back to the cache only while the device that made it is still the world's.
+Text::~Text() {
+    if (!slot) return;
+    RenderSystem* system = GetWorld().GetSystem<RenderSystem>();
+    if (system && system->Device() && system->DeviceSerial() == slotSerial) system->Device()->Texts().Release(slot);
+}
+
+void Text::Visit(Fields& f) {
+    f.Field("text", text);
+    f.Field("fontSize", fontSize);
+    VisitGraphic(f);
+    f.Field("alignment", alignment);
+    f.Field("wrap", wrap);
+}
+
+void Text::Draw(const UiDrawContext& context, const UiNode& node) {
+    if (text.empty()) return;
+    TextCache& cache = context.device.Texts();
+    if (!slot || slotSerial != context.deviceSerial || !cache.Exists(slot)) {
+        slot = cache.Create();
+        slotSerial = context.deviceSerial;
+    }
+    SDL_FRect box = UiTree::ScreenBounds(node.toScreen, node.localRect);
+    TextStyle style;
+    style.size = std::max(1, static_cast<int>(std::lround(fontSize * node.toScreen.ScaleY())));
+    style.color = DrawColor(node);
+    style.wrapWidth = wrap ? std::max(1.0f, box.w) : 0.0f;
+    style.hAlign = ToHAlign(alignment);
+    style.vAlign = ToVAlign(alignment);
+    cache.Set(slot, text, style);
+    cache.Draw(slot, box);
+}
+
+}  // namespace eng

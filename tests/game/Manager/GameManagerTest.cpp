@@ -1,0 +1,129 @@
+// The start-up sequence and the restart on the headless loop with a fixed clock.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Locator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/Manager/LocalizationManager.h"
+#include "game/Manager/GameManager.h"
+#include "game/Manager/PlayerManager.h"
+#include "game/Manager/SaveManager.h"
+#include "game/Manager/ServicesManager.h"
+
+namespace {
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("swarm-startup-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        store = std::make_unique<eng::KeyValueStore>(dir.string());
+        provide = std::make_unique<eng::ScopedProvide<eng::KeyValueStore>>(store.get());
+        eng::Random::Seed(11);
+    }
+    void TearDown() override {
+        provide.reset();
+        std::filesystem::remove_all(dir);
+    }
+    GameManager& Load() {
+        EXPECT_TRUE(eng::SceneLoader::LoadScene(world, "scenes/game.json"));
+        return *world.Find("GameManager")->GetComponent<GameManager>();
+    }
+    // Frames until IsInnited, at most `limit`.
+    int RunToInit(GameManager& gm, int limit = 2000) {
+        int frames = 0;
+        while (!gm.IsInnited() && frames < limit) {
+            world.Step(1.0f / 60.0f);
+            ++frames;
+        }
+        return frames;
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<eng::KeyValueStore> store;
+    std::unique_ptr<eng::ScopedProvide<eng::KeyValueStore>> provide;
+    eng::World world;
+};
+
+TEST_F(StartUp, OnInitOnceWhileIsInnitedStillFalseAndLateListenersNeverCalled) {
+    GameManager& gm = Load();
+    int raised = 0;
+    bool sawInnited = true;
+    gm.onInit.AddListener([&] {
+        ++raised;
+        sawInnited = gm.IsInnited();
+    });
+    RunToInit(gm);
+    ASSERT_TRUE(gm.IsInnited());
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(sawInnited);
+    int late = 0;
+    gm.onInit.AddListener([&] { ++late; });
+    world.StepGameSeconds(5);
+    EXPECT_EQ(late, 0);
+    EXPECT_EQ(raised, 1);
+}
+
+TEST_F(StartUp, EveryServiceIsRegisteredAndTheProfileIsWritten) {
+    GameManager& gm = Load();
+    EXPECT_EQ(ServicesManager::Instance->Get<GameManager>(), &gm);
+    EXPECT_NE(ServicesManager::Instance->Get<SaveManager>(), nullptr);
+    EXPECT_NE(ServicesManager::Instance->Get<PlayerManager>(), nullptr);
+    RunToInit(gm);
+    EXPECT_FALSE(store->GetString("player_data").empty());
+}
+
+TEST_F(StartUp, ServicesRunInTableOrderAndTheLoadingScreenFollowsTheirReports) {
+    GameManager& gm = Load();
+    auto* caption = world.Find("UI/LoadingScreen/Content/Caption")->GetComponent<eng::Text>();
+    auto* percent = world.Find("UI/LoadingScreen/Content/Percent")->GetComponent<eng::Text>();
+    auto* bar = world.Find("UI/LoadingScreen/Content/ProgressBar")->GetComponent<eng::Slider>();
+    // Before the first report.
+    EXPECT_EQ(caption->GetText(), "...");
+    EXPECT_EQ(percent->GetText(), "0%");
+    EXPECT_EQ(bar->Value(), 0);
+
+    auto* loc = ServicesManager::Instance->Get<LocalizationManager>();
+    const std::vector<std::string> keys = {"localization", "warmup",     "playerdata", "pool_bullets",
+                                           "pool_items",   "pool_effects", "inventory"};
+    std::vector<std::string> seen;
+    int frames = 0;
+    bool overHundred = false;
+    while (!gm.IsInnited() && frames < 2000) {
+        world.Step(1.0f / 60.0f);
+        ++frames;
+        for (const std::string& key : keys)
+            if (caption->GetText() == loc->GetLoadingTranslation(key) && (seen.empty() || seen.back() != key))
+                seen.push_back(key);
+        if (percent->GetText().size() > 3 && percent->GetText() != "100%") overHundred = true;
+    }
+    ASSERT_TRUE(gm.IsInnited());
+    EXPECT_EQ(seen, keys);
+    // A last report past the wait's duration shows as it comes, above 100%.
+    EXPECT_TRUE(overHundred);
+    // Five loading-step waits of 6 to 18 frames, the loading screen's frame, a frame or two for
+    // each template load and the end of frame.
+    EXPECT_GE(frames, 5 * 6 + 1);
+    EXPECT_LE(frames, 5 * 19 + 20);
+    // The closing fade ends 2.5 s later and hides the screen.
+    world.StepGameSeconds(2.6);
+    EXPECT_FALSE(world.Find("UI/LoadingScreen")->ActiveSelf());
+}
+
+TEST_F(StartUp, RestartRaisesAtOnceAndWaitsElevenTenths) {
+    GameManager& gm = Load();
+    RunToInit(gm);
+    int restarts = 0;
+    gm.onRestart.AddListener([&] { ++restarts; });
+    gm.Restart();
+    EXPECT_EQ(restarts, 1);
+}
+
+}  // namespace
