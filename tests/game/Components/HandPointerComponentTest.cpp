@@ -26,7 +26,9 @@ TEST(HandPointerComponent, PulsesAroundTheAuthoredScaleInGameTime) {
         EXPECT_FLOAT_EQ(s.z, s.x / 2) << "the authored scale on every axis";
         low = std::min(low, s.x);
         high = std::max(high, s.x);
-        if (frame == 46) EXPECT_NEAR(s.x, 2.4f, 0.001f) << "the top of the swing at π/4 s";  // game time 47/60
+        if (frame == 46) {
+            EXPECT_NEAR(s.x, 2.4f, 0.001f) << "the top of the swing at π/4 s";  // game time 47/60
+        }
     }
     EXPECT_NEAR(low, 1.6f, 0.001f);
     EXPECT_NEAR(high, 2.4f, 0.001f);
