@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -34,17 +35,6 @@ World::~World() {
 }
 
 World* World::Current() { return g_current; }
-
-template <class F>
-void World::Guard(Component& c, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of " + c.TypeName() + " on '" + c.GetGameObject().Name() + "' failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string(what) + " of " + c.TypeName() + " on '" + c.GetGameObject().Name() + "' failed");
-    }
-}
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
     GameObject& o = CreateUnconstructed(std::move(name), parent);
@@ -88,7 +78,7 @@ void World::Activate(GameObject& o) {
         if (!c || !o.ActiveInHierarchy()) continue;
         if (!c->created) {
             c->created = true;
-            Guard(*c, "OnCreate", [c] { c->OnCreate(); });
+            GuardCallback(*c, "OnCreate", [c] { c->OnCreate(); });
         }
         if (c->Alive() && c->enabled && o.ActiveInHierarchy()) NotifyEnabled(*c);
     }
@@ -107,14 +97,14 @@ void World::Deactivate(GameObject& o) {
 void World::NotifyEnabled(Component& c) {
     if (c.enabledNotified) return;
     c.enabledNotified = true;
-    Guard(c, "OnEnable", [&c] { c.OnEnable(); });
+    GuardCallback(c, "OnEnable", [&c] { c.OnEnable(); });
     QueueStart(c);
 }
 
 void World::NotifyDisabled(Component& c) {
     if (!c.enabledNotified) return;
     c.enabledNotified = false;
-    Guard(c, "OnDisable", [&c] { c.OnDisable(); });
+    GuardCallback(c, "OnDisable", [&c] { c.OnDisable(); });
 }
 
 void World::QueueStart(Component& c) {
@@ -133,7 +123,7 @@ void World::RunStarts() {
             c->queuedForStart = false;
             if (c->started || !c->IsActiveAndEnabled()) continue;
             c->started = true;
-            Guard(*c, "OnStart", [c] { c->OnStart(); });
+            GuardCallback(*c, "OnStart", [c] { c->OnStart(); });
         }
     }
 }
@@ -143,7 +133,7 @@ void World::OnComponentAttached(Component& c) {
     GameObject& o = c.GetGameObject();
     if (!o.constructed || !o.ActiveInHierarchy()) return;
     c.created = true;
-    Guard(c, "OnCreate", [&c] { c.OnCreate(); });
+    GuardCallback(c, "OnCreate", [&c] { c.OnCreate(); });
     if (c.Alive() && c.enabled && o.ActiveInHierarchy()) NotifyEnabled(c);
 }
 
@@ -171,7 +161,7 @@ void World::OnEnabledChanged(Component& c) {
     if (c.enabled) {
         if (!c.created) {
             c.created = true;
-            Guard(c, "OnCreate", [&c] { c.OnCreate(); });
+            GuardCallback(c, "OnCreate", [&c] { c.OnCreate(); });
         }
         NotifyEnabled(c);
     } else {
@@ -191,7 +181,7 @@ void World::MarkDestroyed(GameObject& root, bool runCallbacks) {
             Component* c = o->components[i].get();
             if (c == o->transform || !c->Alive()) continue;
             if (runCallbacks && active) NotifyDisabled(*c);
-            if (runCallbacks && c->created) Guard(*c, "OnDestroy", [c] { c->OnDestroy(); });
+            if (runCallbacks && c->created) GuardCallback(*c, "OnDestroy", [c] { c->OnDestroy(); });
             routines.StopAll(*c);
             timers.CancelAll(*c);
         }
@@ -217,7 +207,7 @@ void World::Destroy(Component& c) {
     }
     GameObject& o = c.GetGameObject();
     if (o.constructed && o.ActiveInHierarchy()) NotifyDisabled(c);
-    if (c.created) Guard(c, "OnDestroy", [&c] { c.OnDestroy(); });
+    if (c.created) GuardCallback(c, "OnDestroy", [&c] { c.OnDestroy(); });
     routines.StopAll(c);
     timers.CancelAll(c);
     c.Invalidate();
@@ -278,7 +268,7 @@ void World::ForEachBehaviour(void (Component::*fn)()) {
     for (size_t i = 0; i < n; ++i) {
         Component* c = behaviours[i];
         if (!c->started || !c->enabled || !c->Alive() || !c->GetGameObject().ActiveInHierarchy()) continue;
-        Guard(*c, what, [c, fn] { (c->*fn)(); });
+        GuardCallback(*c, what, [c, fn] { (c->*fn)(); });
     }
 }
 

@@ -92,8 +92,6 @@ private:
     void ForEachBehaviour(void (Component::*fn)());
     void MarkDestroyed(GameObject& object, bool runCallbacks);
     void FreeDestroyed();
-    template <class F>
-    void Guard(Component& c, const char* what, F&& f);
 
     Clock clock;
     RoutineScheduler routines;

@@ -1,5 +1,7 @@
 #include "engine/input/InputSystem.h"
 
+#include "engine/core/CallbackGuard.h"
+
 #include <algorithm>
 #include <cctype>
 #include <exception>
@@ -21,18 +23,6 @@ std::string Lower(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
-}
-
-// A handler callback that throws ends that callback only, as everywhere in the frame.
-template <class F>
-void Guard(Component* c, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of " + c->TypeName() + " on '" + c->GetGameObject().Name() + "' failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string(what) + " of " + c->TypeName() + " on '" + c->GetGameObject().Name() + "' failed");
-    }
 }
 
 // The nearest handler above `c`'s object that drags, and can now.
@@ -143,7 +133,7 @@ void InputSystem::Press(World& world, Vec2 at) {
         focus = hit->handlerComponent ? &hit->handlerComponent->GetGameObject() : hit->object;
         if (hit->handler && hit->handler->IsInteractable()) {
             pressed = hit->handlerComponent;
-            Guard(hit->handlerComponent, "OnUiPress", [&] { hit->handler->OnUiPress(at); });
+            GuardCallback(*hit->handlerComponent, "OnUiPress", [&] { hit->handler->OnUiPress(at); });
         }
         return;
     }
@@ -166,16 +156,16 @@ void InputSystem::Move(World& world, Vec2 at) {
     if (!h) return;
     Component* c = pressed.Get();
     if (h->TakesDrag()) {
-        Guard(c, "OnUiDrag", [&] { h->OnUiDrag(at, delta); });
+        GuardCallback(*c, "OnUiDrag", [&] { h->OnUiDrag(at, delta); });
         return;
     }
     if ((at - pressAt).Length() <= kDragThreshold) return;
     if (Component* up = DraggingAncestor(*c)) {
-        Guard(c, "OnUiRelease", [&] { h->OnUiRelease(at); });
+        GuardCallback(*c, "OnUiRelease", [&] { h->OnUiRelease(at); });
         pressed = up;
         auto* scroller = dynamic_cast<UiPointerHandler*>(up);
-        Guard(up, "OnUiPress", [&] { scroller->OnUiPress(pressAt); });
-        Guard(up, "OnUiDrag", [&] { scroller->OnUiDrag(at, at - pressAt); });
+        GuardCallback(*up, "OnUiPress", [&] { scroller->OnUiPress(pressAt); });
+        GuardCallback(*up, "OnUiDrag", [&] { scroller->OnUiDrag(at, at - pressAt); });
     }
 }
 
@@ -194,9 +184,9 @@ void InputSystem::Release(World& world, Vec2 at) {
     Component* c = pressed.Get();
     pressed.Reset();
     if (!h) return;
-    Guard(c, "OnUiRelease", [&] { h->OnUiRelease(at); });
+    GuardCallback(*c, "OnUiRelease", [&] { h->OnUiRelease(at); });
     auto hit = UiRaycaster::Raycast(world, at);
-    if (hit && hit->handlerComponent == c && h->IsInteractable()) Guard(c, "OnClick", [&] { h->OnUiClick(); });
+    if (hit && hit->handlerComponent == c && h->IsInteractable()) GuardCallback(*c, "OnClick", [&] { h->OnUiClick(); });
 }
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -67,16 +68,6 @@ b2BodyType ToBox2D(BodyType t) {
     return b2_staticBody;
 }
 
-template <class F>
-void Guarded(Component& c, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of " + c.TypeName() + " on '" + c.GetGameObject().Name() + "' failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string(what) + " of " + c.TypeName() + " on '" + c.GetGameObject().Name() + "' failed");
-    }
-}
 
 bool Live(const Collider2D* c) { return c && c->Alive() && c->IsActiveAndEnabled(); }
 
@@ -499,7 +490,7 @@ void Deliver(Collider2D& own, Collider2D& other, Rigidbody2D* otherBody, Rigidbo
         for (auto& ref : comps) {
             Component* c = ref.Get();
             if (!c || !c->Enabled() || !object || !object->ActiveInHierarchy()) continue;
-            Guarded(*c, what, [&] { (c->*fn)(contact); });
+            GuardCallback(*c, what, [&] { (c->*fn)(contact); });
         }
     }
 }

@@ -1,6 +1,8 @@
 // PointerSystem: press, drag and release routed to the object whose collider was pressed.
 #include "engine/physics/PointerSystem.h"
 
+#include "engine/core/CallbackGuard.h"
+
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -20,13 +22,7 @@ void Send(GameObject& object, PointerFn fn, const char* what, Vec2 point) {
     for (auto& cref : comps) {
         Component* c = cref.Get();
         if (!c || !c->Enabled() || !ref || !ref->ActiveInHierarchy()) continue;
-        try {
-            (c->*fn)(point);
-        } catch (const std::exception& e) {
-            Log::Error(std::string(what) + " of " + c->TypeName() + " on '" + object.Name() + "' failed: " + e.what());
-        } catch (...) {
-            Log::Error(std::string(what) + " of " + c->TypeName() + " on '" + object.Name() + "' failed");
-        }
+        GuardCallback(*c, what, [c, fn, point] { (c->*fn)(point); });
     }
 }
 }  // namespace
