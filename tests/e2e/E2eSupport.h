@@ -10,12 +10,29 @@
 
 namespace e2e {
 
-inline std::filesystem::path FreshDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("swarm-e2e-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+// A fresh data directory, removed again when the test is done with it.
+class TempDir {
+public:
+    explicit TempDir(const std::string& name)
+        : dir(std::filesystem::temp_directory_path() / ("swarm-e2e-" + std::to_string(::getpid()) + "-" + name)) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    operator const std::filesystem::path&() const { return dir; }
+    std::filesystem::path operator/(const std::string& name) const { return dir / name; }
+    std::string string() const { return dir.string(); }
+
+private:
+    std::filesystem::path dir;
+};
+
+inline TempDir FreshDir(const std::string& name) { return TempDir(name); }
 
 // Runs swarmhold with the arguments; returns its exit status. Output goes to dir/output.txt.
 inline int Run(const std::filesystem::path& dir, const std::string& args) {

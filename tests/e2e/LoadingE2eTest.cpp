@@ -19,6 +19,8 @@ struct Shot {
         }
     }
     ~Shot() { SDL_FreeSurface(surface); }
+    Shot(const Shot&) = delete;
+    Shot& operator=(const Shot&) = delete;
     SDL_Color At(int x, int y) const {
         Uint32 p = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
         SDL_Color c;
@@ -44,14 +46,14 @@ struct Shot {
     }
 };
 
-// Half a second into a run whose stored language is `language`; the screenshot's path.
-std::filesystem::path ShotOfStartUp(const std::string& language) {
+// Half a second into a run whose stored language is `language`: its screenshot.
+Shot ShotOfStartUp(const std::string& language) {
     auto dir = e2e::FreshDir("loading-" + language);
     std::ofstream(dir / "store.json") << R"({"ints":{},"floats":{},"strings":{"language_save":")" << language
                                       << R"("}})";
     int status = e2e::Run(dir, "--seed 4 --quit-after 0.5 --screenshot '" + (dir / "shot.png").string() + "'");
     EXPECT_EQ(status, 0) << e2e::ReadFile(dir / "output.txt");
-    return dir / "shot.png";
+    return Shot(dir / "shot.png");
 }
 
 // Caption band above the bar, the bar's inside, and the percent text right of it (canvas pixels).
@@ -60,8 +62,8 @@ constexpr int kBar[] = {330, 598, 950, 618};
 constexpr int kPercent[] = {975, 588, 1115, 628};
 
 TEST(LoadingE2e, StartUpShowsTheLoadingScreenInTheStoredLanguage) {
-    Shot russian(ShotOfStartUp("Russian"));
-    Shot english(ShotOfStartUp("English"));
+    Shot russian = ShotOfStartUp("Russian");
+    Shot english = ShotOfStartUp("English");
     ASSERT_NE(russian.surface, nullptr);
     ASSERT_NE(english.surface, nullptr);
     EXPECT_EQ(russian.surface->w, 1280);
