@@ -93,7 +93,6 @@ private:
     bool finished = false;  // a non-looping clip with no next state reached its end
     uint64_t playSerial = 0;  // bumped by every state change, so an event that plays aborts the pass
     std::string sprite;
-    bool registered = false;
     // Offsets applied last, removed before the next ones are applied.
     Vec3 appliedPosition;
     Vec3 appliedRotation;

@@ -16,7 +16,7 @@
 
 namespace eng {
 
-struct Camera;
+class Camera;
 class World;
 
 enum class RenderMode { ScreenSpaceOverlay, WorldSpace };

@@ -12,7 +12,7 @@
 
 namespace eng {
 
-struct Camera;
+class Camera;
 class Canvas;
 class Transform;
 
