@@ -1,6 +1,7 @@
 // Animator: clip events at their time and once per pass, playing the playing state continues it,
 // one speed for all states, transitions at a clip's end, loops, sprite and transform tracks.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -224,7 +225,7 @@ TEST_F(AnimatorTest, ReenablingStartsTheDefaultState) {
 
 TEST(AnimatorContent, AuthoredAnimatorWithClipFiles) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "swarm_animator_test";
+    fs::path dir = fs::temp_directory_path() / ("swarm_animator_" + std::to_string(::getpid()));
     fs::create_directories(dir / "data/anim");
     std::ofstream(dir / "data/anim/idle.json") << R"({"type": "AnimationClip", "length": 1, "loop": true})";
     std::ofstream(dir / "data/anim/attack.json") << R"({"type": "AnimationClip", "name": "attack", "length": 0.5,

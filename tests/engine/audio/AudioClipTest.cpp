@@ -1,5 +1,6 @@
 // Clip decoding through libsndfile, its errors, and the clip cache.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sndfile.h>
 
 #include <cmath>
@@ -17,7 +18,7 @@ class AudioClipTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("swarm_clip_" + std::string(
+              ("swarm_clip_" + std::to_string(::getpid()) + "_" + std::string(
                                    ::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir);
     }

@@ -1,5 +1,6 @@
 // The mixer's decibel parameters, group gains and its data file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -83,7 +84,7 @@ class AudioMixerFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("swarm_mixer_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+              ("swarm_mixer_" + std::to_string(::getpid()) +
                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
     }

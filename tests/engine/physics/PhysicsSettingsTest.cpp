@@ -1,6 +1,7 @@
 // Layers and the collision matrix from content, layer masks as authored, and physics components
 // authored in a scene.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,7 +22,7 @@ namespace {
 // A content root of its own holding one physics.json.
 struct TempContent {
     std::string oldRoot = Content::Root();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "swarm_physics_settings_test";
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("swarm_physics_settings_" + std::to_string(::getpid()));
     explicit TempContent(const std::string& json) {
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "physics.json") << json;
