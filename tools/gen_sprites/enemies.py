@@ -345,7 +345,7 @@ class Scorpion:
                 parts.append(bent_limb(hx, by + 2, hx + 4 + sw * 0.4, by - 8, hx + 8 + sw, self.ground - lift, 3.4, col))
         # Tail: five segments curling over the back; cock curls it further back, strike throws
         # the sting forward over the head.
-        base_a = -80 + cock * 25 - strike * 25 + math.sin(TAU * t) * 4
+        base_a = -80 + cock * 25 - strike * 48 + math.sin(TAU * t) * 4
         x, y = cx + 24, by - 2
         segs = []
         a = base_a + 60
@@ -353,7 +353,7 @@ class Scorpion:
             r = 8.5 - i * 0.8
             segs.append((x, y, r))
             step = 11 - i * 0.5
-            a -= 28 - cock * 10 + strike * 9
+            a -= 28 + cock * 4 - strike * 6
             x += math.cos(math.radians(a)) * step
             y += math.sin(math.radians(a)) * step
         for sx, sy, r in segs:
