@@ -127,7 +127,7 @@ def meadow(layer, rng):
         out = [path(ridge(520, [(36, 2, 1.0), (16, 4, 2.2)]), "#79b95a", INK, 3)]
         for x in scatter(rng, 5):
             out.append(tiled(round_tree, x, 520 + 36 * math.sin(2 * math.pi * 2 * x / W + 1.0)
-                             + 16 * math.sin(2 * math.pi * 4 * x / W + 2.2) + 8, rng.uniform(1.3, 1.7), "#5fa844", 3))
+                             + 16 * math.sin(2 * math.pi * 4 * x / W + 2.2) + 8, rng.uniform(1.0, 1.25), "#5fa844", 3))
         return "".join(out)
     out = [path(ridge(610, [(6, 3, 0.0), (4, 8, 1.0)]), "#6aa84a", INK, 4),
            path(ridge(640, [(5, 4, 0.5)]), "#5a9440", None)]
