@@ -1,5 +1,5 @@
 // The settings overlay (settings.json in the data directory): never crashes, every string member
-// it holds is what Get returns, and no line logged shows a value.
+// it holds is what Get returns, and the lines logged do not depend on the values.
 #include <unistd.h>
 
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
@@ -18,7 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path RootPath() { return fs::temp_directory_path() / ("swarm-fuzz-settings-" + std::to_string(getpid())); }
+// In memory where there is a memory file system: two file writes a run would make the disk the
+// limit.
+fs::path RootPath() {
+    std::error_code ec;
+    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    return base / ("swarm-fuzz-settings-" + std::to_string(getpid()));
+}
 
 // Made on the first run and removed at exit.
 const fs::path& Root() {
@@ -36,26 +43,29 @@ const fs::path& Root() {
     return root;
 }
 
-// A value may show in a line only where it is also part of a key or of the file's name.
-bool LoggedOnlyAsName(const std::string& value, const nlohmann::json& doc, const eng::LogCapture& log) {
-    if (value.size() < 8 || Root().string().find(value) != std::string::npos) return true;
-    for (const auto& [key, v] : doc.items())
-        if (key.find(value) != std::string::npos) return true;
-    for (const auto& line : log.Lines())
-        if (line.text.find(value) != std::string::npos) return false;
-    return true;
+void WriteOverlay(const void* data, size_t size) {
+    std::ofstream out(Root() / "data" / "settings.json", std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+std::vector<std::string> LinesOf(const eng::LogCapture& log) {
+    std::vector<std::string> out;
+    for (const auto& line : log.Lines()) out.push_back(line.text);
+    return out;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fs::path& root = Root();
-    {
-        std::ofstream out(root / "data" / "settings.json", std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    eng::LogCapture log;
-    const eng::Settings settings((root / "content.json").string(), (root / "data").string());
+    WriteOverlay(data, size);
+    std::vector<std::string> lines;
+    const eng::Settings settings = [&] {
+        eng::LogCapture log;
+        eng::Settings read((root / "content.json").string(), (root / "data").string());
+        lines = LinesOf(log);
+        return read;
+    }();
 
     nlohmann::json doc;
     try {
@@ -65,10 +75,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!doc.is_object()) return 0;
     for (const auto& [key, v] : doc.items()) {
-        if (!v.is_string()) continue;
-        const std::string& value = v.get_ref<const std::string&>();
-        if (settings.Get(key, value + "?") != value) __builtin_trap();
-        if (!LoggedOnlyAsName(value, doc, log)) __builtin_trap();
+        if (v.is_string() && settings.Get(key, v.get<std::string>() + "?") != v.get<std::string>()) __builtin_trap();
     }
+    // The same file with every value blanked must log the very same lines: none shows a value.
+    nlohmann::json blank = doc;
+    for (auto& member : blank.items())
+        if (member.value().is_string()) member.value() = "v";
+    const std::string blankText = blank.dump();
+    WriteOverlay(blankText.data(), blankText.size());
+    eng::LogCapture blankLog;
+    const eng::Settings blanked((root / "content.json").string(), (root / "data").string());
+    if (LinesOf(blankLog) != lines) __builtin_trap();
     return 0;
 }
