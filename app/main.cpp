@@ -24,6 +24,7 @@
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/WindowRenderDevice.h"
 #include "engine/storage/DataDir.h"
+#include "engine/storage/DataDirLock.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
 
@@ -146,6 +147,13 @@ int main(int argc, char** argv) {
 
     if (!opt.dataDir.empty()) eng::DataDir::SetOverride(opt.dataDir);
     std::string dataDir = eng::DataDir::Path();
+    // Taken before the log is opened: a second game must not write into the first one's files.
+    eng::DataDirLock dataDirLock(dataDir);
+    if (dataDirLock.Busy()) {
+        eng::Log::Error("Cannot start: " + dataDirLock.Problem());
+        return 1;
+    }
+    if (!dataDirLock.Held()) eng::Log::Error("Running without a lock on the data directory: " + dataDirLock.Problem());
     eng::Log::OpenFile(eng::DataDir::Join(dataDir, "swarmhold.log"));
     eng::Log::Info("Swarmhold starting; data in " + dataDir);
     if (opt.seed) eng::Random::Seed(*opt.seed);
@@ -200,6 +208,7 @@ int main(int argc, char** argv) {
         }
         if (!opt.screenshot.empty()) TakeQuitScreenshot(world, *render, opt.screenshot);
     }
+    store.Flush();
     eng::Log::Info("Swarmhold stopped");
     eng::Log::CloseFile();
     return exitCode;

@@ -1,5 +1,5 @@
 // The engine log: information and error lines, UTF-8, to stderr and to a log file in the data
-// directory. Tests install a LogCapture to read what was written.
+// directory, from any thread. Tests install a LogCapture to read what was written.
 #pragma once
 #include <string>
 #include <string_view>
@@ -17,7 +17,8 @@ struct LogLine {
 namespace Log {
 void Info(std::string_view text);
 void Error(std::string_view text);
-// Opens (appends to) the log file; until then lines go to stderr only.
+// Opens (appends to) the log file; until then lines go to stderr only. A symbolic link at path
+// is refused with an error line, and lines keep going to stderr only.
 void OpenFile(const std::string& path);
 void CloseFile();
 // Mutes stderr (tests keep their output readable); captures and the file still get every line.

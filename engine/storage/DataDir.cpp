@@ -1,15 +1,18 @@
-// Paths go through std::filesystem; the durable write needs POSIX open/fsync/rename.
+// Paths go through std::filesystem; the durable, link-safe write needs POSIX open/fsync/rename.
 #include "engine/storage/DataDir.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <system_error>
 
@@ -86,15 +89,40 @@ std::optional<std::string> DataDir::ReadAll(const std::string& path) {
     return std::move(out).str();
 }
 
-std::string DataDir::TempPathFor(const std::string& path) { return path + ".tmp"; }
+std::string DataDir::TemporaryPrefixFor(const std::string& path) { return path + ".tmp-"; }
 
-bool DataDir::WriteAtomic(const std::string& path, std::string_view bytes) {
-    const std::string tmp = TempPathFor(path);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("Could not write " + path + ": " + Errno());
-        return false;
+void DataDir::RemoveStrayTemporaries(const std::string& path) {
+    const fs::path target(path);
+    const std::string prefix = TemporaryPrefixFor(target.filename().string());
+    std::error_code ec;
+    for (fs::directory_iterator it(target.parent_path().empty() ? fs::path(".") : target.parent_path(), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) != 0) continue;
+        std::error_code removeError;
+        if (it->symlink_status(removeError).type() == fs::file_type::regular) fs::remove(it->path(), removeError);
     }
+}
+
+std::string DataDir::TryWriteAtomic(const std::string& path, std::string_view bytes) {
+    // Replacing a file that has no write permission would make it writable again: refuse.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)) {
+        return "it is read-only";
+    }
+    // A new name each time, created exclusively and never through a link, so nothing planted
+    // beside the file can be written through and two writers never share a temporary.
+    std::string tmp;
+    int fd = -1;
+    std::random_device random;
+    for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
+        char suffix[17];
+        std::snprintf(suffix, sizeof suffix, "%08x%08x", random(), random());
+        tmp = TemporaryPrefixFor(path) + suffix;
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST && errno != ELOOP) break;
+    }
+    if (fd < 0) return "cannot create a temporary file beside it: " + Errno();
     bool ok = WriteFd(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     std::string why = ok ? "" : Errno();
     if (::close(fd) != 0 && ok) {
@@ -107,14 +135,17 @@ bool DataDir::WriteAtomic(const std::string& path, std::string_view bytes) {
     }
     if (!ok) {
         ::unlink(tmp.c_str());
-        Log::Error("Could not write " + path + ": " + why);
-        return false;
+        return why;
     }
     // The rename is durable only once the directory entry is on disk.
-    if (!SyncDirectory(fs::path(path).parent_path())) {
-        Log::Error("Could not sync the directory of " + path + ": " + Errno());
-    }
-    return true;
+    if (!SyncDirectory(fs::path(path).parent_path())) return "the directory could not be synced: " + Errno();
+    return "";
+}
+
+bool DataDir::WriteAtomic(const std::string& path, std::string_view bytes) {
+    const std::string why = TryWriteAtomic(path, bytes);
+    if (!why.empty()) Log::Error("Could not write " + path + ": " + why);
+    return why.empty();
 }
 
 bool DataDir::WriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -25,12 +25,18 @@ public:
 
     // The whole regular file, or nothing when there is none or it cannot be read.
     static std::optional<std::string> ReadAll(const std::string& path);
-    // Replaces path as a whole: a temporary file beside it, fsync, rename over path, fsync of the
-    // directory. A crash at any moment leaves either the old or the new file. Errors are logged.
+    // Replaces path as a whole: a temporary file beside it (a new name, created exclusively and
+    // never through a symbolic link), fsync, rename over path, fsync of the directory. A crash
+    // at any moment leaves either the old or the new file. A file without write permission is
+    // left as it is. TryWriteAtomic logs nothing and says what went wrong ("" when written);
+    // WriteAtomic logs that as an error line.
+    static std::string TryWriteAtomic(const std::string& path, std::string_view bytes);
     static bool WriteAtomic(const std::string& path, std::string_view bytes);
     static bool WriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
-    // The temporary file WriteAtomic uses for path; a stray one is what a killed write leaves.
-    static std::string TempPathFor(const std::string& path);
+    // Every temporary of path starts with this; a stray one is what a killed write leaves.
+    static std::string TemporaryPrefixFor(const std::string& path);
+    // Deletes stray temporaries of path (regular files only). Only while no write of path runs.
+    static void RemoveStrayTemporaries(const std::string& path);
 
     // A name beside path that no file has yet: path.broken-YYYYMMDD-HHMMSS, with -2, -3... added
     // when taken. Used to keep an unreadable file instead of overwriting it.

@@ -1,12 +1,7 @@
-// Floats are stored as the double of the same value, which JSON text carries exactly, so a float
-// read back is bit-identical to the one written.
 #include "engine/storage/KeyValueStore.h"
 
-#include <cfloat>
 #include <cmath>
-#include <cstdint>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -14,8 +9,6 @@
 
 namespace eng {
 namespace {
-
-using nlohmann::json;
 
 template <class Map>
 void Erase(Map& map, std::string_view key) {
@@ -27,8 +20,10 @@ std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 }  // namespace
 
 KeyValueStore::KeyValueStore(const std::string& directory)
-    : path(DataDir::Join(directory, "store.json")) {
+    : path(DataDir::Join(directory, "store.json")), writer(path) {
     Load();
+    // What killed writes left; nothing writes this file yet.
+    DataDir::RemoveStrayTemporaries(path);
 }
 
 void KeyValueStore::Load() {
@@ -40,13 +35,11 @@ void KeyValueStore::Load() {
     if (!text) {
         problem = "it cannot be read";
     } else {
-        problem = ParseInto(*text);
+        problem = StoreJson::Read(*text, values);
     }
     if (problem.empty()) return;
 
-    ints.clear();
-    floats.clear();
-    strings.clear();
+    values = StoreValues();
     if (const auto aside = DataDir::KeepAside(path)) {
         Log::Error("Key-value store " + path + " is unreadable: " + problem + "; kept aside as " + *aside +
                    ", starting empty");
@@ -57,63 +50,24 @@ void KeyValueStore::Load() {
     }
 }
 
-std::string KeyValueStore::ParseInto(std::string_view text) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        if (text.empty()) return "the file is empty";
-        if (e.byte > text.size()) return "it is truncated (the JSON stops after " + std::to_string(text.size()) + " bytes)";
-        return "it is not valid JSON (error at byte " + std::to_string(e.byte) + ")";
-    }
-    if (!doc.is_object()) return "it is not a JSON object";
-    for (const auto& [name, member] : doc.items()) {
-        if (name != "ints" && name != "floats" && name != "strings") return "unknown member " + Quoted(name);
-        if (!member.is_object()) return "member " + Quoted(name) + " is not an object";
-    }
-    if (const auto it = doc.find("ints"); it != doc.end()) {
-        for (const auto& [key, v] : it->items()) {
-            const bool fits = v.is_number_unsigned()  ? v.get<uint64_t>() <= uint64_t{INT32_MAX}
-                              : v.is_number_integer() ? v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX
-                                                      : false;
-            if (!fits) return "ints " + Quoted(key) + " is not a 32-bit integer";
-            ints.emplace(key, static_cast<int>(v.get<int64_t>()));
-        }
-    }
-    if (const auto it = doc.find("floats"); it != doc.end()) {
-        for (const auto& [key, v] : it->items()) {
-            const double d = v.is_number() ? v.get<double>() : NAN;
-            if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return "floats " + Quoted(key) + " is not a float";
-            floats.emplace(key, static_cast<float>(d));
-        }
-    }
-    if (const auto it = doc.find("strings"); it != doc.end()) {
-        for (const auto& [key, v] : it->items()) {
-            if (!v.is_string()) return "strings " + Quoted(key) + " is not a string";
-            strings.emplace(key, v.get<std::string>());
-        }
-    }
-    return "";
-}
-
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
-    const auto it = ints.find(key);
-    return it == ints.end() ? defaultValue : it->second;
+    const auto it = values.ints.find(key);
+    return it == values.ints.end() ? defaultValue : it->second;
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
-    const auto it = floats.find(key);
-    return it == floats.end() ? defaultValue : it->second;
+    const auto it = values.floats.find(key);
+    return it == values.floats.end() ? defaultValue : it->second;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    const auto it = strings.find(key);
-    return it == strings.end() ? std::string(defaultValue) : it->second;
+    const auto it = values.strings.find(key);
+    return it == values.strings.end() ? std::string(defaultValue) : it->second;
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
     ForgetKey(key);
-    ints.emplace(std::string(key), value);
+    values.ints.emplace(std::string(key), value);
 }
 
 void KeyValueStore::SetFloat(std::string_view key, float value) {
@@ -122,38 +76,39 @@ void KeyValueStore::SetFloat(std::string_view key, float value) {
         return;
     }
     ForgetKey(key);
-    floats.emplace(std::string(key), value);
+    values.floats.emplace(std::string(key), value);
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
     ForgetKey(key);
-    strings.emplace(std::string(key), std::string(value));
+    values.strings.emplace(std::string(key), std::string(value));
 }
 
 bool KeyValueStore::Has(std::string_view key) const {
-    return ints.count(key) || floats.count(key) || strings.count(key);
+    return values.ints.count(key) || values.floats.count(key) || values.strings.count(key);
 }
 
 void KeyValueStore::Delete(std::string_view key) { ForgetKey(key); }
 
 void KeyValueStore::ForgetKey(std::string_view key) {
-    Erase(ints, key);
-    Erase(floats, key);
-    Erase(strings, key);
+    Erase(values.ints, key);
+    Erase(values.floats, key);
+    Erase(values.strings, key);
 }
 
 bool KeyValueStore::Save() {
     if (blocked) {
-        Log::Error("Key-value store " + path + " not saved: the unreadable file there was not kept aside");
+        if (!blockedReported) {
+            Log::Error("Key-value store " + path +
+                       " not saved: the unreadable file there was not kept aside; progress is not being kept");
+        }
+        blockedReported = true;
         return false;
     }
-    using ojson = nlohmann::ordered_json;
-    ojson doc = {{"ints", ojson::object()}, {"floats", ojson::object()}, {"strings", ojson::object()}};
-    for (const auto& [k, v] : ints) doc["ints"][k] = v;
-    for (const auto& [k, v] : floats) doc["floats"][k] = static_cast<double>(v);
-    for (const auto& [k, v] : strings) doc["strings"][k] = v;
-    // Bytes that are not UTF-8 become U+FFFD rather than failing the whole save.
-    return DataDir::WriteAtomic(path, doc.dump(-1, ' ', false, json::error_handler_t::replace));
+    writer.Write(StoreJson::Write(values));
+    return true;
 }
+
+void KeyValueStore::Flush() { writer.Flush(); }
 
 }  // namespace eng

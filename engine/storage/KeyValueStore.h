@@ -1,11 +1,14 @@
 // The key-value store: integers, floats and strings under string keys, kept in memory and
 // written to store.json ({"ints":{},"floats":{},"strings":{}}) only when Save() is called.
 // A key holds one value: setting it with one type removes it from the other two.
+// Saving builds the text and hands it to a background writer; the disk is never waited on
+// except by Flush() and the destructor.
 #pragma once
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+
+#include "engine/storage/BackgroundWriter.h"
+#include "engine/storage/StoreJson.h"
 
 namespace eng {
 
@@ -27,23 +30,24 @@ public:
     bool Has(std::string_view key) const;
     void Delete(std::string_view key);
 
-    // Writes the whole store atomically; false (logged) when it could not.
+    // Hands the whole store to the writer, which replaces the file atomically. False (logged
+    // once) when this run must not save at all; a failed write is logged by the writer.
     bool Save();
+    // Waits until the last save is on disk (or has failed). Quitting calls it.
+    void Flush();
 
     const std::string& FilePath() const { return path; }
 
 private:
     void Load();
-    // Fills the maps from the file's text; what is wrong with it, or "" when it is sound.
-    std::string ParseInto(std::string_view text);
     void ForgetKey(std::string_view key);
 
     std::string path;
-    std::map<std::string, int, std::less<>> ints;
-    std::map<std::string, float, std::less<>> floats;
-    std::map<std::string, std::string, std::less<>> strings;
+    StoreValues values;
     // Set when an unreadable file could not be moved aside: saving would destroy it unread.
     bool blocked = false;
+    bool blockedReported = false;
+    BackgroundWriter writer;
 };
 
 }  // namespace eng

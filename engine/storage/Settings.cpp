@@ -1,5 +1,5 @@
-// Parse errors are reported by byte position only: the library's own message quotes the text
-// around the fault, which may be a secret.
+// Parse errors are reported by byte position or error number only: the library's own message
+// quotes the text around the fault, which may be a secret.
 #include "engine/storage/Settings.h"
 
 #include <filesystem>
@@ -38,6 +38,12 @@ void Settings::Overlay(const std::string& file, bool required) {
     } catch (const nlohmann::json::parse_error& e) {
         Log::Error("Settings file " + file + " is not valid JSON (error at byte " + std::to_string(e.byte) +
                    "); ignored");
+        return;
+    } catch (const nlohmann::json::out_of_range&) {
+        Log::Error("Settings file " + file + " holds a number beyond the range of a double; ignored");
+        return;
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error("Settings file " + file + " cannot be read as JSON (error " + std::to_string(e.id) + "); ignored");
         return;
     }
     if (!doc.is_object()) {

@@ -79,7 +79,7 @@ TEST_F(DataDirTest, WriteAtomicReplacesTheWholeFileAndLeavesNoTemporary) {
     ASSERT_TRUE(DataDir::WriteAtomic(file, bytes));
     EXPECT_TRUE(DataDir::Exists(file));
     EXPECT_EQ(DataDir::ReadAll(file), std::string("\0\1\2\xff\0", 5));
-    EXPECT_FALSE(fs::exists(DataDir::TempPathFor(file)));
+    for (const auto& e : fs::directory_iterator(root)) EXPECT_EQ(e.path().filename(), "f.bin");
     EXPECT_FALSE(DataDir::Exists(root.string()));  // a directory is not a file
     EXPECT_FALSE(DataDir::ReadAll(root.string()).has_value());
 }
@@ -92,6 +92,35 @@ TEST_F(DataDirTest, WriteAtomicIntoAMissingDirectoryFailsWithAnError) {
     Log::SetEcho(true);
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find(file), std::string::npos);
+}
+
+TEST_F(DataDirTest, WriteAtomicNeverWritesThroughALink) {
+    // Links planted at every name a writer has used: the file they point at stays as it is.
+    const fs::path outside = root / "outside.txt";
+    ASSERT_TRUE(DataDir::WriteAtomic(outside.string(), std::string("precious")));
+    const std::string file = (root / "f.bin").string();
+    for (const char* suffix : {".tmp", ".tmp-0", ".tmp-"}) fs::create_symlink(outside, file + suffix);
+    ASSERT_TRUE(DataDir::WriteAtomic(file, std::string("new")));
+    EXPECT_EQ(DataDir::ReadAll(outside.string()), "precious");
+    EXPECT_EQ(DataDir::ReadAll(file), "new");
+
+    // A link at the file itself is replaced by the file, not written through.
+    fs::remove(file);
+    fs::create_symlink(outside, file);
+    ASSERT_TRUE(DataDir::WriteAtomic(file, std::string("newer")));
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(DataDir::ReadAll(outside.string()), "precious");
+}
+
+TEST_F(DataDirTest, WriteAtomicLeavesAReadOnlyFileAsItIs) {
+    const std::string file = (root / "f.bin").string();
+    ASSERT_TRUE(DataDir::WriteAtomic(file, std::string("kept")));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string problem = DataDir::TryWriteAtomic(file, "lost");
+    EXPECT_NE(problem.find("read-only"), std::string::npos) << problem;
+    EXPECT_EQ(DataDir::ReadAll(file), "kept");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST_F(DataDirTest, KeepAsideNeverReusesAName) {

@@ -1,5 +1,5 @@
-// The key-value store: values across a reopen, its file, unreadable files kept aside, and saves
-// that are cut short.
+// The key-value store: values across a reopen, its file, unreadable files kept aside, saves that
+// are cut short or fail.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/TempDirTest.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/KeyValueStore.h"
@@ -25,17 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class KeyValueStoreTest : public ::testing::Test {
+class KeyValueStoreTest : public TempDirTest {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        Log::SetEcho(true);
-    }
+    KeyValueStoreTest() : TempDirTest("kvstore") {}
     std::vector<fs::path> KeptAside() const {
         std::vector<fs::path> out;
         for (const auto& e : fs::directory_iterator(dir))
@@ -44,8 +39,14 @@ protected:
         return out;
     }
     std::string file() const { return (dir / "store.json").string(); }
-
-    fs::path dir = fs::temp_directory_path() / ("swarm-kvstore-" + std::to_string(getpid()));
+    // Sets the counter to each value in turn, saving and waiting for each.
+    static void SaveCounters(KeyValueStore& store, int from, int to) {
+        for (int i = from; i < to; ++i) {
+            store.SetInt("counter", i);
+            store.Save();
+            store.Flush();
+        }
+    }
 };
 
 uint32_t Bits(float f) {
@@ -83,8 +84,15 @@ TEST_F(KeyValueStoreTest, FileHoldsTheThreeMembers) {
     store.SetFloat("sound_volume_key", 0.5f);
     store.SetString("language_save", "Turkish");
     ASSERT_TRUE(store.Save());
+    store.Flush();
     EXPECT_EQ(DataDir::ReadAll(file()),
               R"({"ints":{"level_coins":40},"floats":{"sound_volume_key":0.5},"strings":{"language_save":"Turkish"}})");
+    store.Delete("level_coins");
+    store.Delete("sound_volume_key");
+    store.Delete("language_save");
+    ASSERT_TRUE(store.Save());
+    store.Flush();
+    EXPECT_EQ(DataDir::ReadAll(file()), R"({"ints":{},"floats":{},"strings":{}})");
 }
 
 TEST_F(KeyValueStoreTest, AKeyHoldsOneValue) {
@@ -115,6 +123,7 @@ TEST_F(KeyValueStoreTest, NonFiniteFloatIsRefused) {
     EXPECT_EQ(store.GetFloat("v"), 0.25f);
     EXPECT_FALSE(store.Has("w"));
     ASSERT_TRUE(store.Save());
+    store.Flush();
     EXPECT_EQ(KeyValueStore(dir.string()).GetFloat("v"), 0.25f);
 }
 
@@ -138,6 +147,8 @@ TEST_F(KeyValueStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         {R"({"floats":{"a":1e300}})", "floats 'a' is not a float"},
         {R"({"strings":{"a":1}})", "strings 'a' is not a string"},
         {"{\"strings\":{\"a\":\"\xff\"}}", "not valid JSON"},
+        {R"({"floats":{"a":1e999}})", "beyond the range of a double"},
+        {R"({"ints":{"a":-1e999},"strings":{}})", "beyond the range of a double"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(DataDir::WriteAtomic(file(), c.text));
@@ -161,6 +172,7 @@ TEST_F(KeyValueStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_FALSE(DataDir::Exists(file()));
         store.SetInt("b", 1);
         ASSERT_TRUE(store.Save());
+        store.Flush();
         EXPECT_EQ(KeyValueStore(dir.string()).GetInt("b"), 1);
     }
     // Later saves and later kept-aside files left every earlier one as it was.
@@ -180,23 +192,71 @@ TEST_F(KeyValueStoreTest, MissingMembersAreEmptyAndAMissingFileIsAFirstStart) {
     EXPECT_TRUE(KeptAside().empty());
 }
 
-TEST_F(KeyValueStoreTest, StrayTemporaryFromAKilledSaveIsIgnored) {
+TEST_F(KeyValueStoreTest, StrayTemporaryFromAKilledSaveIsIgnoredAndRemoved) {
     {
         KeyValueStore store(dir.string());
         store.SetString("player_data", "old");
         ASSERT_TRUE(store.Save());
     }
     // A save killed before its rename leaves a partial temporary beside the real file.
-    ASSERT_TRUE(DataDir::WriteAtomic(DataDir::TempPathFor(file()) + ".x", "{\"strings\":{\"player_da"));
-    fs::rename(DataDir::TempPathFor(file()) + ".x", DataDir::TempPathFor(file()));
+    const std::string stray = DataDir::TemporaryPrefixFor(file()) + "0123abcd";
+    ASSERT_TRUE(DataDir::WriteAtomic(stray, std::string("{\"strings\":{\"player_da")));
+    const std::string other = (dir / "other.json.tmp-0123abcd").string();  // not the store's
+    ASSERT_TRUE(DataDir::WriteAtomic(other, std::string("x")));
     LogCapture log;
     KeyValueStore store(dir.string());
     EXPECT_EQ(store.GetString("player_data"), "old");
+    EXPECT_FALSE(fs::exists(stray));
+    EXPECT_TRUE(fs::exists(other));
     store.SetString("player_data", "new");
     ASSERT_TRUE(store.Save());
+    store.Flush();
     EXPECT_EQ(KeyValueStore(dir.string()).GetString("player_data"), "new");
-    EXPECT_FALSE(fs::exists(DataDir::TempPathFor(file())));
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(KeyValueStoreTest, SaveNeverWritesThroughALinkAtTheTemporaryName) {
+    const fs::path outside = dir / "outside" / "precious.txt";
+    fs::create_directories(outside.parent_path());
+    ASSERT_TRUE(DataDir::WriteAtomic(outside.string(), std::string("precious")));
+    fs::create_symlink(outside, file() + ".tmp");
+    {
+        KeyValueStore store(dir.string());
+        store.SetInt("a", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(DataDir::ReadAll(outside.string()), "precious");
+    EXPECT_EQ(KeyValueStore(dir.string()).GetInt("a"), 1);
+}
+
+// A read-only file is a failure like any other: said once, the file kept as it is, and said
+// again once saving works.
+TEST_F(KeyValueStoreTest, FailedSavesAreReportedOnceAndAReadOnlyFileIsRespected) {
+    KeyValueStore store(dir.string());
+    store.SetInt("counter", 1);
+    ASSERT_TRUE(store.Save());
+    store.Flush();
+    const auto kept = DataDir::ReadAll(file());
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(file(), readOnly);
+
+    LogCapture log;
+    SaveCounters(store, 2, 6);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    const std::string line = log.Errors()[0];
+    for (const std::string& part : {file(), std::string("read-only"), std::string("progress is not being kept")})
+        EXPECT_NE(line.find(part), std::string::npos) << line;
+    EXPECT_EQ(DataDir::ReadAll(file()), kept);
+    EXPECT_EQ(fs::status(file()).permissions() & fs::perms::all, readOnly);
+
+    fs::permissions(file(), fs::perms::owner_write, fs::perm_options::add);
+    log.Clear();
+    SaveCounters(store, 6, 9);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Infos().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("works again"), std::string::npos) << log.Lines()[0].text;
+    EXPECT_EQ(KeyValueStore(dir.string()).GetInt("counter"), 8);
 }
 
 TEST_F(KeyValueStoreTest, SaveKilledAtAnyMomentLeavesAReadableStore) {
@@ -221,6 +281,10 @@ TEST_F(KeyValueStoreTest, SaveKilledAtAnyMomentLeavesAReadableStore) {
         int status = 0;
         waitpid(pid, &status, 0);
 
+        const auto text = DataDir::ReadAll(file());
+        if (text) {
+            EXPECT_TRUE(nlohmann::json::accept(*text)) << "round " << round;
+        }
         LogCapture log;
         KeyValueStore store(dir.string());
         EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];

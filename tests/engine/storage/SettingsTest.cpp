@@ -73,6 +73,7 @@ TEST_F(SettingsTest, BrokenFileIsNamedWithoutItsValues) {
         {R"({"analytics_key":"SECRET-local)", "not valid JSON", "SECRET-content"},
         {R"({"analytics_key":SECRET})", "not valid JSON", "SECRET-content"},
         {R"(["SECRET"])", "not a JSON object", "SECRET-content"},
+        {R"({"analytics_key":"SECRET-local","n":1e999})", "beyond the range of a double", "SECRET-content"},
         // One bad member is skipped; the good ones still apply.
         {R"({"ad_id":["SECRET"],"analytics_key":"SECRET-local"})", "'ad_id' is not a string", "SECRET-local"},
     };
@@ -87,6 +88,18 @@ TEST_F(SettingsTest, BrokenFileIsNamedWithoutItsValues) {
         EXPECT_EQ(settings.Get("analytics_key"), c.analyticsKey) << c.text;
         EXPECT_EQ(settings.Get("ad_id"), "SECRET-ad") << c.text;
     }
+}
+
+TEST_F(SettingsTest, AuthoredFileThatCannotBeReadLeavesTheOverlay) {
+    Write("content.json", R"({"analytics_key":"SECRET-content","big":-1e999})");
+    Write("data/settings.json", R"({"ad_id":"SECRET-local"})");
+    LogCapture log;
+    Settings settings(content(), data());
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find(content()), std::string::npos) << log.Errors()[0];
+    ExpectNoValueIn(log);
+    EXPECT_EQ(settings.Get("analytics_key"), "");
+    EXPECT_EQ(settings.Get("ad_id"), "SECRET-local");
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ protected:
         WeaponSounds::SetPlayer({});
         ServicesManager::Instance = nullptr;
         provideStore.reset();
+        store.reset();  // its last save goes to disk before the directory does
         eng::Content::SetRoot(saved);
         eng::Assets::ClearCache();
         fs::remove_all(root);

@@ -30,6 +30,7 @@ protected:
     }
     void TearDown() override {
         provide.reset();
+        store.reset();  // its last save goes to disk before the directory does
         std::filesystem::remove_all(dir);
     }
     GameManager& Load() {

@@ -51,6 +51,7 @@ protected:
     // Reopens the store from its file, as a new run would.
     void OpenStore() {
         provide.reset();
+        store.reset();  // its last save is on disk before the new run reads
         store = std::make_unique<eng::KeyValueStore>((dir / "data").string());
         provide = std::make_unique<eng::ScopedProvide<eng::KeyValueStore>>(store.get());
     }

@@ -141,6 +141,7 @@ TEST_F(ProfileFixture, UnreadableProfileIsKeptAsideAndANewOneStarts) {
     EXPECT_NE(capture.Errors()[0].find("player_data"), std::string::npos);
     EXPECT_EQ(player.GetResourceCount("gold"), 250);
     // The garbled text survives under its own key, saved to disk.
+    store->Flush();
     eng::KeyValueStore reopened(dir.string());
     bool kept = false;
     std::ifstream in(reopened.FilePath());
