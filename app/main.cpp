@@ -14,6 +14,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/Assets.h"
+#include "engine/content/ContentValidator.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Locator.h"
 #include "engine/core/Log.h"
@@ -128,7 +129,7 @@ std::optional<Options> Parse(int argc, char** argv) {
 }
 
 int Validate() {
-    auto problems = eng::ValidateContent(eng::Content::Root());
+    auto problems = eng::ContentValidator::Run(eng::Content::Root());
     for (auto& p : problems) std::cout << p << "\n";
     std::cout << (problems.empty() ? "content is valid\n" : "content has problems\n");
     return problems.empty() ? 0 : 1;
