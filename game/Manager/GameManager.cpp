@@ -1,5 +1,7 @@
 #include "game/Manager/GameManager.h"
 
+#include <exception>
+
 #include "engine/content/Assets.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentValidator.h"
@@ -40,7 +42,14 @@ constexpr const char* kGameScene = "scenes/game.json";
 // The authored settings alone: a file is no directory, so no overlay from a data directory is read.
 [[maybe_unused]] const bool settingsChecked = eng::ContentValidator::Register("settings.json", [] {
     const std::string file = eng::Content::FileOf("settings.json");
-    return eng::ContentValidator::ErrorsOf([&] { eng::Settings settings(file, file); });
+    return eng::ContentValidator::ErrorsOf([&] {
+        try {
+            eng::Settings settings(file, file);
+        } catch (const std::exception&) {
+            // Values may be secrets: the library's message, which quotes the text, is not logged.
+            eng::Log::Error("Settings file " + file + " cannot be read");
+        }
+    });
 });
 
 }  // namespace

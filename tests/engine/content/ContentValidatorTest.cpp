@@ -66,6 +66,7 @@ TEST_F(ContentValidatorTest, EachBrokenFileIsNamed) {
         {"render.json", R"({"sortingLayer":["Default"]})", "render.json"},
         {"audio/mixer.json", "[]", "mixer"},
         {"settings.json", "[1]", "settings.json"},
+        {"settings.json", R"({"key":1e999})", "settings.json"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + " <- " + (c.text ? c.text : "(removed)"));
