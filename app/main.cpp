@@ -1,6 +1,8 @@
 // swarmhold: parses the options, builds the engine (log, data directory, store, settings,
 // world and its systems), loads content/scenes/game.json and runs the frame loop.
+#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -12,6 +14,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/Assets.h"
+#include "engine/content/ContentValidator.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Locator.h"
 #include "engine/core/Log.h"
@@ -45,10 +48,26 @@ void Usage() {
                  "                 [--screenshot FILE] [--script FILE] [--validate]\n";
 }
 
-bool ParseNumber(const char* text, double& out) {
+// Longest run --quit-after takes: its frame cap (seconds x 3000) stays far inside int64.
+constexpr double kMaxQuitAfter = 1e9;
+
+// Finite seconds in [0, kMaxQuitAfter]; NaN and infinities are refused.
+bool ParseSeconds(const char* text, double& out) {
     char* end = nullptr;
+    errno = 0;
     out = std::strtod(text, &end);
-    return end && *end == '\0' && end != text;
+    return end != text && *end == '\0' && errno == 0 && std::isfinite(out) && out >= 0 && out <= kMaxQuitAfter;
+}
+
+// Decimal digits only, within 64 bits.
+bool ParseSeed(const char* text, uint64_t& out) {
+    if (*text < '0' || *text > '9') return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long n = std::strtoull(text, &end, 10);
+    if (*end != '\0' || errno == ERANGE) return false;
+    out = n;
+    return true;
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -67,20 +86,26 @@ std::optional<Options> Parse(int argc, char** argv) {
         else if (a == "--data-dir") {
             const char* v = value("--data-dir");
             if (!v) return std::nullopt;
+            if (!*v) {
+                std::cerr << "swarmhold: --data-dir takes a directory, not an empty name\n";
+                return std::nullopt;
+            }
             o.dataDir = v;
         } else if (a == "--seed") {
             const char* v = value("--seed");
-            double n;
-            if (!v || !ParseNumber(v, n) || n < 0) {
-                std::cerr << "swarmhold: --seed takes a whole number\n";
+            uint64_t n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseSeed(v, n)) {
+                std::cerr << "swarmhold: --seed takes a whole number from 0 to 18446744073709551615\n";
                 return std::nullopt;
             }
-            o.seed = static_cast<uint64_t>(n);
+            o.seed = n;
         } else if (a == "--quit-after") {
             const char* v = value("--quit-after");
-            double n;
-            if (!v || !ParseNumber(v, n) || n < 0) {
-                std::cerr << "swarmhold: --quit-after takes seconds\n";
+            double n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseSeconds(v, n)) {
+                std::cerr << "swarmhold: --quit-after takes seconds from 0 to 1000000000\n";
                 return std::nullopt;
             }
             o.quitAfter = n;
@@ -105,7 +130,7 @@ std::optional<Options> Parse(int argc, char** argv) {
 }
 
 int Validate() {
-    auto problems = eng::ValidateContent(eng::Content::Root());
+    auto problems = eng::ContentValidator::Run(eng::Content::Root());
     for (auto& p : problems) std::cout << p << "\n";
     std::cout << (problems.empty() ? "content is valid\n" : "content has problems\n");
     return problems.empty() ? 0 : 1;

@@ -5,9 +5,17 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/Assets.h"
+#include "engine/content/ContentValidator.h"
 #include "engine/core/Log.h"
 
 namespace eng {
+
+namespace {
+[[maybe_unused]] const bool registered = ContentValidator::Register("audio/mixer.json", [] {
+    return ContentValidator::ErrorsOf([] { AudioMixer().Load(Content::FileOf("audio/mixer.json")); });
+});
+}  // namespace
 
 float AudioMixer::DecibelsToGain(float dB) {
     if (std::isnan(dB) || dB <= kSilenceDb) return 0.0f;

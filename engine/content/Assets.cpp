@@ -44,7 +44,8 @@ std::optional<Json> Content::ReadJson(const std::string& relative, LoadContext& 
     ss << in.rdbuf();
     try {
         return Json::parse(ss.str());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Parse errors, and numbers beyond the range of a double.
         context.Error("", std::string("not valid JSON: ") + e.what());
         return std::nullopt;
     }

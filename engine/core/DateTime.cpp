@@ -80,23 +80,27 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
         !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, s))
         return std::nullopt;
 
+    // Digits beyond the seventh are below the tick and are cut off.
     int64_t frac = 0;
     if (pos < text.size() && text[pos] == '.') {
         ++pos;
         int digits = 0;
-        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && digits < 8) {
-            frac = frac * 10 + (text[pos++] - '0');
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+            if (digits < 7) frac = frac * 10 + (text[pos] - '0');
             ++digits;
+            ++pos;
         }
-        if (digits == 0 || digits > 7) return std::nullopt;
+        if (digits == 0) return std::nullopt;
         for (; digits < 7; ++digits) frac *= 10;
     }
 
-    int64_t offsetSeconds = 0;
+    // Without an offset the text is a local wall-clock reading.
+    std::optional<int64_t> offsetSeconds;
     if (pos < text.size() && text[pos] == 'Z') {
         ++pos;
-    } else {
-        if (pos >= text.size() || (text[pos] != '+' && text[pos] != '-')) return std::nullopt;
+        offsetSeconds = 0;
+    } else if (pos < text.size()) {
+        if (text[pos] != '+' && text[pos] != '-') return std::nullopt;
         const bool negative = text[pos++] == '-';
         int oh = 0, om = 0;
         if (!ReadDigits(text, pos, 2, oh) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, om))
@@ -110,7 +114,17 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     if (!ymd.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
 
     const Ticks wall = sys_days(ymd).time_since_epoch() + hours(h) + minutes(mi) + seconds(s) + Ticks(frac);
-    return FromInstant(Instant(wall - seconds(offsetSeconds)));
+    if (!offsetSeconds) {
+        // The zone's offset at that reading: first guess at the reading taken as UTC, then once more
+        // at the moment that guess gives, which settles it except inside a clock change.
+        const seconds guess = LocalOffsetAt(Instant(wall));
+        offsetSeconds = LocalOffsetAt(Instant(wall - guess)).count();
+    }
+    const DateTime read = FromInstant(Instant(wall - seconds(*offsetSeconds)));
+    // The text form has four digits of year: keep to moments whose local reading it can write.
+    const int localYear = static_cast<int>(year_month_day{floor<days>(read.Local())}.year());
+    if (localYear < 0 || localYear > 9999) return std::nullopt;
+    return read;
 }
 
 }  // namespace eng

@@ -30,7 +30,8 @@ public:
 
     // Fraction with its trailing zeros removed and no point when zero; offset as +HH:mm/-HH:mm.
     std::string ToString() const;
-    // Reads what ToString writes (offset "Z" too) as the same moment in the local time zone.
+    // Reads what ToString writes (offset "Z" too) as the same moment in the local time zone. A text
+    // without an offset is a local reading; fraction digits beyond the seventh are cut off.
     static std::optional<DateTime> Parse(std::string_view text);
 
     // Difference of the two local wall-clock readings.

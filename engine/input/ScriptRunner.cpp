@@ -1,5 +1,6 @@
 #include "engine/input/ScriptRunner.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -23,11 +24,32 @@ std::string Trim(const std::string& s) {
     return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
+// A finite number; NaN and infinities are no amounts of time or distance.
 bool Number(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return end && *end == '\0';
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+// What a log line may show of script text: at most kExcerpt bytes, each byte outside printable
+// ASCII as \xNN, so that a binary or endless line cannot garble the log.
+constexpr size_t kExcerpt = 60;
+std::string Excerpt(std::string_view text) {
+    static const char* const hex = "0123456789abcdef";
+    std::string out;
+    for (size_t i = 0; i < text.size() && i < kExcerpt; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    if (text.size() > kExcerpt) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
 }
 
 }  // namespace
@@ -62,7 +84,8 @@ void ScriptRunner::Parse(const std::string& line, int number) {
     s.line = number;
     s.arg = rest;
     if (command == "wait") {
-        if (!Number(rest, s.seconds) || s.seconds < 0) return Error(number, "wait takes seconds: \"" + line + "\"");
+        if (!Number(rest, s.seconds) || s.seconds < 0)
+            return Error(number, "wait takes seconds from 0 on: \"" + Excerpt(line) + "\"");
         s.op = Op::Wait;
     } else if (command == "click" || command == "key" || command == "screenshot") {
         if (rest.empty()) return Error(number, command + " needs " + (command == "key" ? "a key name" : command == "click" ? "an object path" : "a file"));
@@ -74,12 +97,12 @@ void ScriptRunner::Parse(const std::string& line, int number) {
         double dx = 0, dy = 0;
         if (a == std::string::npos || !Number(Trim(rest.substr(a, b - a)), dx) || !Number(rest.substr(b + 1), dy) ||
             Trim(rest.substr(0, a)).empty())
-            return Error(number, "drag takes an object path and two offsets: \"" + line + "\"");
+            return Error(number, "drag takes an object path and two offsets: \"" + Excerpt(line) + "\"");
         s.op = Op::Drag;
         s.arg = Trim(rest.substr(0, a));
         s.delta = {static_cast<float>(dx), static_cast<float>(dy)};
     } else {
-        return Error(number, "unknown command \"" + command + "\"");
+        return Error(number, "unknown command \"" + Excerpt(command) + "\"");
     }
     steps.push_back(s);
 }
@@ -134,22 +157,22 @@ bool ScriptRunner::Advance(const Step& s, World& world, InputSystem& input) {
 std::optional<Vec2> ScriptRunner::Locate(const Step& s, World& world) {
     GameObject* object = world.Find(s.arg);
     if (!object) {
-        Error(s.line, "no object \"" + s.arg + "\"");
+        Error(s.line, "no object \"" + Excerpt(s.arg) + "\"");
         return std::nullopt;
     }
     if (!object->ActiveInHierarchy()) {
-        Error(s.line, "\"" + s.arg + "\" is not active");
+        Error(s.line, "\"" + Excerpt(s.arg) + "\" is not active");
         return std::nullopt;
     }
     if (object->GetComponent<RectTransform>()) {
         auto node = UiTree::Find(object->GetTransform());
         if (node && node->onScreen) return node->toScreen.Apply(node->localRect.Center());
-        Error(s.line, "\"" + s.arg + "\" is on no canvas that shows");
+        Error(s.line, "\"" + Excerpt(s.arg) + "\" is on no canvas that shows");
         return std::nullopt;
     }
     CameraView* camera = CameraView::Main(world);
     if (!camera) {
-        Error(s.line, "no main camera to find \"" + s.arg + "\" on screen");
+        Error(s.line, "no main camera to find \"" + Excerpt(s.arg) + "\" on screen");
         return std::nullopt;
     }
     return camera->WorldToScreen(object->GetTransform().Position());

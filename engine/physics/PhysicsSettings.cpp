@@ -4,12 +4,17 @@
 #include <memory>
 
 #include "engine/content/Assets.h"
+#include "engine/content/ContentValidator.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/Log.h"
 
 namespace eng {
 
 namespace {
+[[maybe_unused]] const bool registered = ContentValidator::Register("physics.json", [] {
+    return ContentValidator::ErrorsOf([] { PhysicsSettings::Load("physics.json"); });
+});
+
 std::unique_ptr<PhysicsSettings>& GlobalSlot() {
     static std::unique_ptr<PhysicsSettings> slot;
     return slot;

@@ -97,7 +97,9 @@ struct Collector {
 
 }  // namespace
 
-RenderSystem::RenderSystem(RenderDevice* device) : device(device), serial(NextSerial()) {}
+// The layers are read now, not at the first sprite drawn, so that a broken render.json is
+// reported in every run, headless ones too.
+RenderSystem::RenderSystem(RenderDevice* device) : device(device), serial(NextSerial()) { SortingLayers::Names(); }
 
 void RenderSystem::SetDevice(RenderDevice* value) {
     device = value;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/content/Assets.h"
+#include "engine/content/ContentValidator.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/Log.h"
 
@@ -31,6 +32,9 @@ std::vector<std::string> LoadNames() {
     std::vector<std::string> names;
     if (auto json = Content::ReadJson(kFile, ctx)) {
         const Json* list = json->is_object() && json->contains("sortingLayers") ? &(*json)["sortingLayers"] : nullptr;
+        if (json->is_object())
+            for (auto it = json->begin(); it != json->end(); ++it)
+                if (it.key() != "sortingLayers") ctx.Error("", "unknown field \"" + it.key() + "\"");
         if (!list || !list->is_array()) {
             ctx.Error("sortingLayers", "expected an array of layer names");
         } else {
@@ -44,6 +48,8 @@ std::vector<std::string> LoadNames() {
     if (std::find(names.begin(), names.end(), kDefault) == names.end()) names.insert(names.begin(), kDefault);
     return names;
 }
+
+[[maybe_unused]] const bool registered = ContentValidator::Register(kFile, [] { return ContentValidator::ErrorsOf([] { LoadNames(); }); });
 
 State& Loaded() {
     State& s = Get();

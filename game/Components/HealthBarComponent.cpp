@@ -43,8 +43,9 @@ void HealthBarComponent::OnStart() {
 }
 
 void HealthBarComponent::UpdateHealthBar(float currentHealth, float startHealth) {
-    if (!IsActiveAndEnabled()) {
-        // A bar that is switched off cannot animate: it only keeps up with the value.
+    // A disabled bar on an active object still runs its routines and shows every hit; only a bar
+    // whose object is inactive cannot animate, and it only keeps up with the value.
+    if (!GetGameObject().ActiveInHierarchy()) {
         SetFill(fillImage, Share(currentHealth, startHealth));
         SetFill(fillAnimationImage, Share(currentHealth, startHealth));
         preHealthValue = currentHealth;

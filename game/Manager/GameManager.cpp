@@ -1,8 +1,13 @@
 #include "game/Manager/GameManager.h"
 
+#include <exception>
+
+#include "engine/content/Assets.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentValidator.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Settings.h"
 #include "game/Manager/AudioManager.h"
 #include "game/Manager/LoadingManager.h"
 #include "game/Manager/LocalizationManager.h"
@@ -13,6 +18,41 @@
 #include "game/Manager/WarmupManager.h"
 
 SWARM_COMPONENT(GameManager);
+
+namespace {
+
+constexpr const char* kGameScene = "scenes/game.json";
+
+// The game scene is there and GameManager is its first object, whose creation runs first.
+[[maybe_unused]] const bool sceneChecked = eng::ContentValidator::Register("game scene", []() -> std::vector<std::string> {
+    if (!eng::Content::Exists(kGameScene)) return {std::string(kGameScene) + ": the game scene is missing"};
+    eng::LoadContext ctx(kGameScene);
+    const std::optional<eng::Json> scene = eng::Content::ReadJson(kGameScene, ctx);
+    if (!scene) return {};  // the scene check reports it
+    const eng::Json* first = scene->is_object() && scene->contains("objects") && (*scene)["objects"].is_array() &&
+                                     !(*scene)["objects"].empty()
+                                 ? &(*scene)["objects"][0]
+                                 : nullptr;
+    if (first && first->is_object() && first->contains("components") && (*first)["components"].is_array())
+        for (const eng::Json& c : (*first)["components"])
+            if (c.is_object() && c.value("type", eng::Json()).is_string() && c["type"] == "GameManager") return {};
+    return {std::string(kGameScene) + ": the first object has no GameManager"};
+});
+
+// The authored settings alone: a file is no directory, so no overlay from a data directory is read.
+[[maybe_unused]] const bool settingsChecked = eng::ContentValidator::Register("settings.json", [] {
+    const std::string file = eng::Content::FileOf("settings.json");
+    return eng::ContentValidator::ErrorsOf([&] {
+        try {
+            eng::Settings settings(file, file);
+        } catch (const std::exception&) {
+            // Values may be secrets: the library's message, which quotes the text, is not logged.
+            eng::Log::Error("Settings file " + file + " cannot be read");
+        }
+    });
+});
+
+}  // namespace
 
 void GameManager::Visit(eng::Fields& f) {
     f.Field("poolManager", poolManager);

@@ -6,6 +6,7 @@
 
 #include "engine/content/Assets.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentValidator.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Locator.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,21 @@ struct Column {
     Language language;
 };
 const Column columns[] = {{"en", Language::English}, {"ru-RU", Language::Russian}, {"tr-TR", Language::Turkey}};
+
+// Every table document under content/localization reads as a table, named by its file.
+[[maybe_unused]] const bool registered = eng::ContentValidator::Register("localization", [] {
+    std::vector<std::string> problems;
+    for (const std::string& rel : eng::ContentValidator::FilesUnder("localization", {".xml"})) {
+        const std::optional<std::string> xml = eng::DataDir::ReadAll(eng::Content::FileOf(rel));
+        if (!xml) {
+            problems.push_back(rel + ": cannot be read");
+            continue;
+        }
+        for (std::string& line : eng::ContentValidator::ErrorsOf([&] { LocalizationManager::ParseXmlToDict(*xml, rel); }))
+            problems.push_back(std::move(line));
+    }
+    return problems;
+});
 
 // 1-based line of a byte offset into text, for error lines.
 int LineAt(const std::string& text, std::ptrdiff_t offset) {
@@ -140,8 +156,14 @@ LocalizationTable LocalizationManager::ParseXmlToDict(const std::string& xml, co
         return table;
     }
 
+    const pugi::xpath_node_set rows = doc.select_nodes("//row");
+    if (rows.empty()) {
+        eng::Log::Error(Where(tableKey) + " has no \"row\" element (root <" + std::string(doc.document_element().name()) +
+                        ">); its texts show as their keys");
+        return table;
+    }
     int index = 0;
-    for (const pugi::xpath_node& found : doc.select_nodes("//row")) {
+    for (const pugi::xpath_node& found : rows) {
         pugi::xml_node row = found.node();
         ++index;
         std::string rowName = "row " + std::to_string(index) + " (line " +

@@ -41,8 +41,9 @@ public:
     void SetLanguage(Language language);
 
     // Every "row" element at any depth, in document order, is one entry. tableKey only names the
-    // table in error lines: a document that is not well-formed gives an empty table, a row without
-    // a Key is skipped, a row without a language keeps the languages it has.
+    // table in error lines: a document that is not well-formed or has no row gives an empty table,
+    // a row without a Key is skipped, a row without a language keeps the languages it has; each
+    // with an error line.
     static LocalizationTable ParseXmlToDict(const std::string& xml, const std::string& tableKey);
 
 private:

@@ -1,10 +1,20 @@
 #include "game/Manager/PlayerManager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "game/Manager/LoadingStep.h"
 #include "game/Manager/SaveManager.h"
 #include "game/Manager/ServicesManager.h"
+
+namespace {
+
+// Counts stop at the ends of int rather than wrap: no amount an operation is given turns gold negative.
+int SaturatingAdd(int count, int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{count} + value, INT_MIN, INT_MAX));
+}
+
+}  // namespace
 
 eng::Routine PlayerManager::Init(ProgressCallback progress) {
     progress(0, "inventory");
@@ -33,7 +43,7 @@ void PlayerManager::LevelUp() {
 
 void PlayerManager::AddResources(const std::string& key, int value) {
     int& count = data->Resources[key];
-    count += value;
+    count = SaturatingAdd(count, value);
     onResourcesChanged.Invoke(key, count);
     Save();
 }
@@ -41,7 +51,7 @@ void PlayerManager::AddResources(const std::string& key, int value) {
 bool PlayerManager::RemoveResources(const std::string& key, int value) {
     auto it = data->Resources.find(key);
     if (it == data->Resources.end() || it->second < value) return false;
-    it->second = std::max(0, it->second - value);
+    it->second = std::max(0, SaturatingAdd(it->second, -int64_t{value}));
     onResourcesChanged.Invoke(key, it->second);
     Save();
     return true;

@@ -3,4 +3,4 @@
 
 #include <utility>
 
-HeroData::HeroData(std::string id, int stage) : id(std::move(id)), stage(stage) {}
+HeroData::HeroData(std::optional<std::string> id, int stage) : id(std::move(id)), stage(stage) {}

@@ -8,6 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
 #include "game/Player/TowerData.h"
+#include "game/Player/UnknownMember.h"
 
 class PlayerData {
 public:
@@ -22,4 +23,6 @@ public:
     std::map<std::string, bool> Tutorials;
     std::map<std::string, bool> Bestiary;
     int MannaLevel = 0;
+    // Not a saved field of its own: members of the text this version does not know.
+    std::vector<UnknownMember> unknownMembers;
 };

@@ -3,5 +3,5 @@
 
 #include <utility>
 
-TowerData::TowerData(std::string id, int positionId, std::shared_ptr<HeroData> hero)
+TowerData::TowerData(std::optional<std::string> id, int positionId, std::shared_ptr<HeroData> hero)
     : id(std::move(id)), positionId(positionId), hero(std::move(hero)) {}

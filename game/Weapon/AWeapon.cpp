@@ -28,8 +28,11 @@ void AWeapon::Init(eng::LayerMask mask, const WeaponProperties& properties) {
 void AWeapon::UpdateProps(const WeaponProperties& properties) {
     props = properties;
     CancelAllScheduled();
+    // A rate of 0 is an endless period: the first tick comes and no other.
     if (props.Rate() > 0)
         ScheduleRepeating("Reloading", [this] { Reloading(); }, kFirstReload, 1.0f / props.Rate());
+    else if (props.Rate() == 0)
+        Schedule("Reloading", [this] { Reloading(); }, kFirstReload);
     else
         eng::Log::Error("Weapon " + TypeName() + " on '" + GetGameObject().Path() + "' has attack rate " +
                         std::to_string(props.Rate()) + "; it cannot reload and will not strike");

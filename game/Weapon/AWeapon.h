@@ -34,8 +34,8 @@ public:
     void Visit(eng::Fields& f) override;
 
     void Init(eng::LayerMask mask, const WeaponProperties& properties);
-    // New numbers; restarts the reload clock (first tick after 1 s). A rate of 0 or less cannot
-    // reload: it is reported and the clock stays off.
+    // New numbers; restarts the reload clock (first tick after 1 s; at a rate of 0 no tick after
+    // that). A negative rate cannot reload: it is reported and the clock stays off.
     void UpdateProps(const WeaponProperties& properties);
     // Removes the listeners code added to the three events and stops the reload clock; the
     // reload and target state stay as they are.

@@ -1,5 +1,6 @@
-// The real executable draws: a headless run writes its quit screenshot as a 1280 x 720 PNG, and
-// a script's bad lines are reported by line while its screenshot line still runs.
+// The real executable draws: a headless run writes its quit screenshot as a 1280 x 720 PNG that
+// shows the loading screen, and a script's bad lines are reported by line while its screenshot
+// line still runs.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -16,11 +17,42 @@ void ExpectCanvasPng(const std::filesystem::path& file) {
     SDL_FreeSurface(shot);
 }
 
-TEST(RenderE2e, QuitScreenshotIsA1280By720Png) {
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelAt(SDL_Surface* rgba, int x, int y) {
+    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+TEST(RenderE2e, QuitScreenshotShowsTheLoadingScreen) {
     auto dir = e2e::FreshDir("screenshot");
     ASSERT_EQ(e2e::Run(dir, "--quit-after 2 --screenshot '" + (dir / "shot.png").string() + "'"), 0)
         << e2e::ReadFile(dir / "output.txt");
     ExpectCanvasPng(dir / "shot.png");
+    SDL_Surface* loaded = IMG_Load((dir / "shot.png").string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    // After 2 s the bar stands full under the night sky with its sun, above the dark ground.
+    struct Sample {
+        const char* what;
+        int x, y;
+        Rgb colour;
+    } samples[] = {
+        {"night sky", 640, 10, {14, 18, 41}},       {"bar, left", 400, 612, {166, 106, 36}},
+        {"bar, right", 900, 612, {166, 106, 36}},   {"sun", 900, 440, {184, 163, 115}},
+        {"tower", 120, 500, {12, 7, 17}},           {"ground", 640, 700, {10, 6, 14}},
+    };
+    for (const Sample& s : samples) {
+        const Rgb got = PixelAt(shot, s.x, s.y);
+        EXPECT_NEAR(got.r, s.colour.r, 24) << s.what;
+        EXPECT_NEAR(got.g, s.colour.g, 24) << s.what;
+        EXPECT_NEAR(got.b, s.colour.b, 24) << s.what;
+    }
+    SDL_FreeSurface(shot);
 }
 
 TEST(RenderE2e, ScriptErrorsNameTheirLineAndTheScriptGoesOn) {

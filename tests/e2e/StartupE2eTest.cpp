@@ -31,6 +31,26 @@ TEST(StartupE2e, GarbledStoreIsKeptAsideAndTheGameStarts) {
 
 TEST(StartupE2e, BadOptionsAreRefused) {
     auto dir = e2e::FreshDir("options");
-    EXPECT_EQ(e2e::Run(dir, "--quit-after soon"), 2);
-    EXPECT_EQ(e2e::Run(dir, "--bogus"), 2);
+    struct Case {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"--quit-after soon", "--quit-after takes seconds"},
+        {"--quit-after nan", "--quit-after takes seconds"},
+        {"--quit-after inf", "--quit-after takes seconds"},
+        {"--quit-after -1", "--quit-after takes seconds"},
+        {"--quit-after 1e300", "--quit-after takes seconds"},
+        {"--seed nan", "--seed takes a whole number"},
+        {"--seed -1", "--seed takes a whole number"},
+        {"--seed 1.5", "--seed takes a whole number"},
+        {"--seed 1e30", "--seed takes a whole number"},
+        {"--seed 18446744073709551616", "--seed takes a whole number"},
+        {"--data-dir ''", "--data-dir takes a directory"},
+        {"--bogus", "unknown option"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(e2e::Run(dir, c.args), 2) << c.args;
+        EXPECT_NE(e2e::ReadFile(dir / "output.txt").find(c.message), std::string::npos) << c.args;
+    }
+    EXPECT_EQ(e2e::Run(dir, "--seed 18446744073709551615 --quit-after 0"), 0) << e2e::ReadFile(dir / "output.txt");
 }

@@ -81,12 +81,21 @@ TEST_F(DateTimeTest, DifferenceIsOfLocalClockReadings) {
     EXPECT_EQ((after - before).TotalSeconds(), 25 * 3600.0);
 }
 
+TEST_F(DateTimeTest, ReadsALocalReadingWithoutOffsetAndCutsFractionBeyondTheTick) {
+    UseZone("EST5EDT,M3.2.0,M11.1.0");
+    const auto summer = DateTime::Parse("2024-07-15T08:00:00.25");
+    ASSERT_TRUE(summer.has_value());
+    EXPECT_EQ(summer, DateTime::Parse("2024-07-15T08:00:00.25-04:00"));
+    EXPECT_EQ(DateTime::Parse("2024-01-15T08:00:00"), DateTime::Parse("2024-01-15T08:00:00-05:00"));
+    EXPECT_EQ(DateTime::Parse("2024-07-15T08:00:00.123456789-04:00"), DateTime::Parse("2024-07-15T08:00:00.1234567-04:00"));
+}
+
 TEST_F(DateTimeTest, RejectsMalformedText) {
     UseZone("UTC0");
-    for (const char* bad : {"", "2024-03-05", "2024-03-05T10:20:30", "2024-03-05 10:20:30+00:00",
+    for (const char* bad : {"", "2024-03-05", "2024-03-05 10:20:30+00:00",
                             "2024-3-05T10:20:30+00:00", "2024-02-30T10:20:30+00:00", "2024-13-01T10:20:30+00:00",
                             "2024-03-05T24:00:00+00:00", "2024-03-05T10:60:30+00:00", "2024-03-05T10:20:30.+00:00",
-                            "2024-03-05T10:20:30.12345678+00:00", "2024-03-05T10:20:30+0000", "2024-03-05T10:20:30+24:00",
+                            "2024-03-05T10:20:30+0000", "9999-12-31T23:00:00-05:00", "2024-03-05T10:20:30+24:00",
                             "2024-03-05T10:20:30+00:00x", "2024-03-05T10:20:30Zx", "x2024-03-05T10:20:30Z"}) {
         EXPECT_FALSE(DateTime::Parse(bad).has_value()) << bad;
     }

@@ -104,13 +104,22 @@ TEST_F(ScriptRunnerTest, LinesThatCannotRunAreReportedAndSkipped) {
     hidden.SetActive(false);
     auto& keys = ui.world.CreateObject("Keys").AddComponent<KeyNotes>();
     keys.key = "A";
-    Run("# a comment\n\njump 3\nwait soon\ndrag Canvas 5\nclick Canvas/Missing\nclick Canvas/Hidden\nkey A\n", 4);
+    const std::string binary("\x01\xff\x00\x1b[2J", 7);
+    Run("# a comment\n\njump 3\nwait soon\ndrag Canvas 5\nclick Canvas/Missing\nclick Canvas/Hidden\n"
+        "wait nan\nwait inf\nwait -1\ndrag Canvas 1 nan\n" + binary + "\nclick " + std::string(500, 'x') + "\nkey A\n", 4);
+    // Lines that cannot be read are reported as the script is read, the rest as it runs.
     std::vector<std::string> want = {
         "Script test.txt line 3: unknown command \"jump\"",
-        "Script test.txt line 4: wait takes seconds: \"wait soon\"",
+        "Script test.txt line 4: wait takes seconds from 0 on: \"wait soon\"",
         "Script test.txt line 5: drag takes an object path and two offsets: \"drag Canvas 5\"",
+        "Script test.txt line 8: wait takes seconds from 0 on: \"wait nan\"",
+        "Script test.txt line 9: wait takes seconds from 0 on: \"wait inf\"",
+        "Script test.txt line 10: wait takes seconds from 0 on: \"wait -1\"",
+        "Script test.txt line 11: drag takes an object path and two offsets: \"drag Canvas 1 nan\"",
+        "Script test.txt line 12: unknown command \"\\x01\\xff\\x00\\x1b[2J\"",
         "Script test.txt line 6: no object \"Canvas/Missing\"",
         "Script test.txt line 7: \"Canvas/Hidden\" is not active",
+        "Script test.txt line 13: no object \"" + std::string(60, 'x') + "... (500 bytes)\"",
     };
     EXPECT_EQ(log.Errors(), want);
     EXPECT_EQ(keys.times.size(), 1u) << "the script went on";

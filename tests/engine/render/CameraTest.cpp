@@ -84,6 +84,7 @@ TEST(LetterboxTest, ScreenToWorldGoesThroughTheLetterbox) {
 struct OutputCase {
     int width, height;
     Letterbox expected;
+    friend void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 };
 
 class DeviceLetterboxTest : public ::testing::TestWithParam<OutputCase> {};
@@ -129,7 +130,10 @@ INSTANTIATE_TEST_SUITE_P(Shapes, DeviceLetterboxTest,
                                            OutputCase{1280, 1280, {1, 0, 280, 1}},
                                            OutputCase{2560, 720, {1, 640, 0, 1}},
                                            OutputCase{640, 720, {0.5f, 0, 180, 1}},
-                                           OutputCase{1000, 1000, {0.78125f, 0, 218.75f, 1}}));
+                                           OutputCase{1000, 1000, {0.78125f, 0, 218.75f, 1}}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace eng::test

@@ -2,6 +2,8 @@
 // per-frame request for the attack clip does not disturb.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +52,18 @@ struct Character {
 struct SpeedCase {
     std::vector<float> rates;
     float expected;
+    // "Rates_2_4", with "m" for a minus sign and "p" for a point, as test names allow.
+    std::string Name() const {
+        std::string name = "Rates";
+        for (float r : rates) {
+            std::ostringstream text;
+            text << r;
+            name += "_";
+            for (char ch : text.str()) name += ch == '-' ? 'm' : ch == '.' ? 'p' : ch;
+        }
+        return name;
+    }
+    friend void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.Name() << " -> " << c.expected; }
 };
 
 class AttackClipSpeed : public ::testing::TestWithParam<SpeedCase> {};
@@ -66,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(AnimatorComponent, AttackClipSpeed,
                                            SpeedCase{{2, 4}, 3.2f},      // raised
                                            SpeedCase{{2, 4, 1}, 3.2f},   // lowered to a fitting rate: stays
                                            SpeedCase{{0}, 1.0f},         // endless interval
-                                           SpeedCase{{-2}, 1.0f}));      // never a negative speed
+                                           SpeedCase{{-2}, 1.0f}),       // never a negative speed
+                         [](const auto& info) { return info.param.Name(); });
 
 TEST(AnimatorComponent, PlaysStatesByClipNameAndSkipsUnsetClips) {
     Character c;

@@ -87,6 +87,20 @@ TEST(HealthBarComponent, HidesTwoSecondsAfterTheLastChange) {
     EXPECT_FALSE(f.content->ActiveSelf());
 }
 
+TEST(HealthBarComponent, ADisabledBarStillShowsEachHit) {
+    BarFixture f;
+    f.world.StepFrames(1);
+    f.world.Find("Enemy")->GetComponent<HealthBarComponent>()->SetEnabled(false);
+    f.health->TakeDamage(nullptr, 50);
+    EXPECT_TRUE(f.content->ActiveSelf());
+    EXPECT_FLOAT_EQ(f.fill->FillAmount(), 0.5f);
+    f.world.StepGameSeconds(0.25);
+    EXPECT_GT(f.trail->FillAmount(), 0.6f);  // the trailing fill moves
+    EXPECT_LT(f.trail->FillAmount(), 0.9f);
+    f.world.StepGameSeconds(1.85);
+    EXPECT_FALSE(f.content->ActiveSelf());
+}
+
 TEST(HealthBarComponent, ChangesBeforeItsFirstFrameDoNotReachIt) {
     BarFixture f;
     f.health->Init();  // same frame as the bar's creation, before its first frame

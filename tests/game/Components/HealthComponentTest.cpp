@@ -54,6 +54,7 @@ struct HealthCase {
     std::vector<std::string> events;
     float health;
     float shield;
+    friend void PrintTo(const HealthCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HealthRules : public ::testing::TestWithParam<HealthCase> {};

@@ -123,8 +123,16 @@ TEST_F(StartUp, RestartRaisesAtOnceAndWaitsElevenTenths) {
     RunToInit(gm);
     int restarts = 0;
     gm.onRestart.AddListener([&] { ++restarts; });
+    // Let start-up's own routines (loading screen, fades) end first.
+    world.StepGameSeconds(5);
+    const size_t before = world.Routines().Count();
     gm.Restart();
     EXPECT_EQ(restarts, 1);
+    // The sounds' fade-out is over after 1 s; the restart routine waits 1.1 s.
+    world.StepGameSeconds(1.05);
+    EXPECT_EQ(world.Routines().Count(), before + 1) << "the restart routine waits 1.1 s";
+    world.StepGameSeconds(0.1);
+    EXPECT_EQ(world.Routines().Count(), before);
 }
 
 }  // namespace

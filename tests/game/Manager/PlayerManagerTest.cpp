@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <climits>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Locator.h"
 #include "engine/core/Log.h"
@@ -43,6 +45,18 @@ protected:
         world.StepFrames(40);
     }
     bool Saved() { return !store->GetString("player_data").empty(); }
+    // Texts kept aside under "player_data.<why>.<ticks>", by <why>, as the file on disk holds them.
+    std::map<std::string, std::string> KeptAside() {
+        std::ifstream in(eng::KeyValueStore(dir.string()).FilePath());
+        const nlohmann::json file = nlohmann::json::parse(in);
+        std::map<std::string, std::string> kept;
+        for (auto& [key, value] : file["strings"].items()) {
+            if (key.rfind("player_data.", 0) != 0) continue;
+            const std::string why = key.substr(12, key.find('.', 12) - 12);
+            kept[why] = value.get<std::string>();
+        }
+        return kept;
+    }
     void ForgetSave() { store->SetString("player_data", ""); }
 
     std::filesystem::path dir;
@@ -90,6 +104,12 @@ TEST_F(ProfileFixture, OperationsEventsAndSaves) {
          [](PlayerManager& p) { return p.GetResourceCount("wood") == 0; }},
         {"clear present", [](PlayerManager& p) { p.AddResources("gold", 7), p.ClearResources("gold"); },
          {{"gold", 7}, {"gold", 0}}, true, [](PlayerManager& p) { return p.GetResourceCount("gold") == 0; }},
+        {"add saturates at the top", [](PlayerManager& p) { p.AddResources("gold", INT_MAX), p.AddResources("gold", 5); },
+         {{"gold", INT_MAX}, {"gold", INT_MAX}}, true, [](PlayerManager& p) { return p.GetResourceCount("gold") == INT_MAX; }},
+        {"remove of a negative amount saturates", [](PlayerManager& p) { EXPECT_TRUE(p.RemoveResources("gold", INT_MIN)); },
+         {{"gold", INT_MAX}}, true, [](PlayerManager& p) { return p.GetResourceCount("gold") == INT_MAX; }},
+        {"add saturates at the bottom", [](PlayerManager& p) { p.AddResources("debt", INT_MIN), p.AddResources("debt", -1); },
+         {{"debt", INT_MIN}, {"debt", INT_MIN}}, true, [](PlayerManager& p) { return p.GetResourceCount("debt") == INT_MIN; }},
         {"add tower", [tower](PlayerManager& p) { p.AddTower(tower); }, {}, true, nullptr},
         {"add same tower again", [tower](PlayerManager& p) { p.AddTower(tower); }, {}, false, nullptr},
         {"remove other tower",
@@ -148,6 +168,40 @@ TEST_F(ProfileFixture, UnreadableProfileIsKeptAsideAndANewOneStarts) {
     std::string text((std::istreambuf_iterator<char>(in)), {});
     kept = text.find("[garbled") != std::string::npos;
     EXPECT_TRUE(kept);
+}
+
+TEST_F(ProfileFixture, ProfileWithANumberBeyondADoubleIsKeptAside) {
+    const std::string text = R"({"Level":4,"Resources":{"gold":1e999}})";
+    store->SetString("player_data", text);
+    eng::LogCapture capture;
+    StartUp();
+    EXPECT_TRUE(capture.Contains("cannot be read"));
+    EXPECT_EQ(player.GetResourceCount("gold"), 250);
+    EXPECT_EQ(KeptAside(), (std::map<std::string, std::string>{{"unreadable", text}}));
+}
+
+// The text as stored is kept before the first save writes the repaired record over it.
+TEST_F(ProfileFixture, RepairedProfileKeepsTheStoredTextAside) {
+    const std::string text =
+        R"({"Level":-1,"Resources":{"gold":40,"gem":"x"},"Towers":[{"id":"tower_0","positionId":9},{"id":"tower_1"}]})";
+    store->SetString("player_data", text);
+    eng::Log::SetEcho(false);
+    eng::LogCapture capture;
+    StartUp();
+    eng::Log::SetEcho(true);
+    EXPECT_TRUE(capture.Contains("was repaired"));
+    EXPECT_EQ(player.GetResourceCount("gold"), 40);
+    ASSERT_EQ(save.Player()->Towers.size(), 2u);
+    EXPECT_EQ(save.Player()->Towers[0]->positionId, 1);  // moved off 9 to the first free place
+    EXPECT_EQ(KeptAside(), (std::map<std::string, std::string>{{"original", text}}));
+    EXPECT_NE(store->GetString("player_data"), text);
+
+    // A profile that reads as it stands keeps nothing aside.
+    SaveManager again;
+    eng::LogCapture quiet;
+    again.LoadPlayer();
+    EXPECT_TRUE(quiet.Errors().empty());
+    EXPECT_EQ(KeptAside().size(), 1u);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ struct PoolCase {
     std::function<void(PoolFixture&)> act;
     int built;
     size_t queued;
+    friend void PrintTo(const PoolCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PoolCases : public ::testing::TestWithParam<PoolCase> {};

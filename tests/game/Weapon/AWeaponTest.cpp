@@ -85,10 +85,20 @@ TEST(AWeapon, ANewRateRestartsTheClockAnchoredAtTheChange) {
     EXPECT_EQ(rates, (std::vector<float>{2, 4}));
 }
 
-TEST(AWeapon, RateOfZeroIsReportedAndNeverReloads) {
+// 1 / 0 is an endless period: the first tick comes, the next never does.
+TEST(AWeapon, RateOfZeroReloadsOnceAfterOneSecond) {
     WeaponFixture f;
     eng::LogCapture capture;
     f.weapon->Init(eng::LayerMask::All(), WeaponProperties(0, 5));
+    EXPECT_TRUE(capture.Errors().empty());
+    ExpectTicks(f.TickTimes(5), {1.0});
+    EXPECT_EQ(f.weapon->performed, 1);
+}
+
+TEST(AWeapon, NegativeRateIsReportedAndNeverReloads) {
+    WeaponFixture f;
+    eng::LogCapture capture;
+    f.weapon->Init(eng::LayerMask::All(), WeaponProperties(-1, 5));
     ASSERT_EQ(capture.Errors().size(), 1u);
     EXPECT_NE(capture.Errors()[0].find("Weapon"), std::string::npos);
     EXPECT_TRUE(f.TickTimes(5).empty());

@@ -41,6 +41,7 @@ struct RangedFixture : CombatScene {
 
 struct KindCase {
     const char* bulletID;
+    friend void PrintTo(const KindCase& c, std::ostream* os) { *os << c.bulletID; }
 };
 
 class BulletKinds : public ::testing::TestWithParam<KindCase> {};
