@@ -47,7 +47,8 @@ protected:
     bool Saved() { return !store->GetString("player_data").empty(); }
     // Texts kept aside under "player_data.<why>.<ticks>", by <why>, as the file on disk holds them.
     std::map<std::string, std::string> KeptAside() {
-        std::ifstream in(eng::KeyValueStore(dir.string()).FilePath());
+        store->Flush();  // the writer may not have reached the disk yet
+        std::ifstream in(store->FilePath());
         const nlohmann::json file = nlohmann::json::parse(in);
         std::map<std::string, std::string> kept;
         for (auto& [key, value] : file["strings"].items()) {
