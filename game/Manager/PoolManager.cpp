@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/Components/PoolItemAutoReturn.h"
 #include "game/Manager/LoadingStep.h"
+#include "game/Enemy/AEnemy.h"
 #include "game/Weapon/Bullets/ABullet.h"
 
 SWARM_COMPONENT(PoolManager);
@@ -108,7 +109,7 @@ eng::Routine PoolManager::Init(ProgressCallback progress) {
     if (flyResources.HasTemplate()) flyResources.Init(resourcesContainer.Get());
     if (audioComponent.HasTemplate()) audioComponent.Init(audioSourcesContainer.Get());
     co_await LoadBulletsRoutine(progress);
-    co_await LoadEmptyKind(progress, "pool_enemies");
+    co_await LoadEnemiesRoutine(progress);
     co_await LoadEmptyKind(progress, "pool_abilitiesProjectile");
     co_await LoadItemsRoutine(progress);
 
@@ -157,6 +158,11 @@ void PoolManager::AddPool(std::shared_ptr<eng::Prefab> prefab, int poolSize, eng
     it->second.Init(container);
 }
 
+eng::Routine PoolManager::LoadEnemiesRoutine(ProgressCallback progress) {
+    return LoadRoutine<AEnemy>(std::move(progress), "pool_enemies", enemiesReference, enemiesPoolSize,
+                               enemiesContainer, &enemies);
+}
+
 eng::Routine PoolManager::LoadBulletsRoutine(ProgressCallback progress) {
     return LoadRoutine<ABullet>(std::move(progress), "pool_bullets", bulletsReference, bulletsPoolSize,
                                 bulletsContainer, &bullets);
@@ -176,6 +182,13 @@ eng::Routine PoolManager::LoadItemsRoutine(ProgressCallback progress) {
 }
 
 ABullet* PoolManager::GetBullet(const std::string& id) { return GetFrom(bullets, id); }
+AEnemy* PoolManager::GetEnemy(EnemyType type) { return GetFrom(enemies, type); }
+void PoolManager::ReturnEnemy(AEnemy* enemy) { ReturnTo(enemies, enemy); }
+
+PoolManager::PoolItem<AEnemy>* PoolManager::EnemyPool(EnemyType type) {
+    auto it = enemies.find(type);
+    return it == enemies.end() ? nullptr : &it->second;
+}
 void PoolManager::ReturnBullet(ABullet* bullet) { ReturnTo(bullets, bullet); }
 
 PoolItemAutoReturn* PoolManager::GetItem(const std::string& id) {
