@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -130,6 +131,8 @@ void AnalyticsLibrary::Activate(const AnalyticsOptions& options) {
     }
     state = std::make_unique<State>();
     state->options = options;
+    // A pause of 0 would resend in a tight loop while the endpoint fails.
+    state->options.retrySeconds = std::max(1.0, options.retrySeconds);
     if (!Http::IsAllowedUrl(options.endpoint)) state->options.endpoint.clear();
     State* s = state.get();
     s->sender = std::thread([s] {
