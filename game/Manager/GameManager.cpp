@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/Manager/AnalyticsManager.h"
 #include "game/Manager/AudioManager.h"
+#include "game/Manager/CharacterManager.h"
 #include "game/Manager/EnemyManager.h"
 #include "game/Manager/LevelManager.h"
 #include "game/Manager/TowerManager.h"
@@ -21,6 +22,7 @@ SWARM_COMPONENT(GameManager);
 
 void GameManager::Visit(eng::Fields& f) {
     f.Field("poolManager", poolManager);
+    f.Field("characterManager", characterManager);
     f.Field("towerManager", towerManager);
     f.Field("enemyManager", enemyManager);
     f.Field("waveManager", waveManager);
@@ -42,6 +44,7 @@ void GameManager::OnCreate() {
     // The registration order of the twenty services; those not in this build are left out.
     servicesManager->Register<GameManager>(this);
     servicesManager->Register<PoolManager>(poolManager.Get());
+    if (characterManager) servicesManager->Register<CharacterManager>(characterManager.Get());
     servicesManager->Register<PlayerManager>(playerManager.get());
     servicesManager->Register<SaveManager>(saveManager.get());
     if (towerManager) servicesManager->Register<TowerManager>(towerManager.Get());
@@ -72,6 +75,7 @@ std::vector<GameManager::StartupStep> GameManager::StartupOrder() const {
     add("SaveManager", saveManager.get());
     add("AnalyticsManager", analyticsManager.get());
     add("PoolManager", poolManager.Get());
+    add("CharacterManager", characterManager.Get());
     add("PlayerManager", playerManager.get());
     add("TowerManager", towerManager.Get());
     add("EnemyManager", enemyManager.Get());

@@ -22,6 +22,7 @@ class LoadingManager;
 class PoolManager;
 class WarmupManager;
 class LevelManager;
+class CharacterManager;
 class WaveManager;
 class EnemyManager;
 class TowerManager;
@@ -50,6 +51,7 @@ public:
 
     // Scene references set in the editor.
     eng::Ref<PoolManager> poolManager;
+    eng::Ref<CharacterManager> characterManager;
     eng::Ref<TowerManager> towerManager;
     eng::Ref<EnemyManager> enemyManager;
     eng::Ref<WaveManager> waveManager;

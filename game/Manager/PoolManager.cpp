@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
+#include "game/Builder/TemplateComponent.h"
 #include "game/Components/PoolItemAutoReturn.h"
 #include "game/Manager/LoadingStep.h"
 #include "game/Enemy/AEnemy.h"
@@ -14,28 +15,6 @@ namespace {
 
 void Report(const ProgressCallback& progress, float value, const std::string& key) {
     if (progress) progress(value, key);
-}
-
-// The template's component of the kind's class, made on its own (no scene object) with the
-// template's authored fields, so that its key can be read before any copy exists.
-template <class T>
-std::unique_ptr<T> ReadTemplateComponent(const eng::Prefab& prefab) {
-    auto it = prefab.tree.find("components");
-    if (it == prefab.tree.end() || !it->is_array()) return nullptr;
-    for (const eng::Json& authored : *it) {
-        if (!authored.is_object() || !authored.contains("type") || !authored["type"].is_string()) continue;
-        std::string type = authored["type"].get<std::string>();
-        std::unique_ptr<eng::Component> made = eng::ComponentRegistry::Make(type);
-        T* typed = dynamic_cast<T*>(made.get());
-        if (!typed) continue;
-        // Problems of the template are reported when its copies are built, not here.
-        eng::LoadContext scratch(prefab.path);
-        eng::Fields fields(authored, scratch, type);
-        made->Visit(fields);
-        made.release();
-        return std::unique_ptr<T>(typed);
-    }
-    return nullptr;
 }
 
 // Enemies are keyed by their Type, every other kind by its ID.
