@@ -283,6 +283,176 @@ def lose_jingle(rng, rate, v):
     return fade_out(_wet(out, rate, 0.35), rate, 0.4)
 
 
+# ---------------------------------------------------------------- enemies
+
+def _crackle(rng, rate, dur, count, spread, lo, hi, gain=0.5):
+    # Many tiny clicks scattered over the first `spread` seconds: a shell or stone breaking.
+    out = silence(samples(rate, dur))
+    n = len(out)
+    for _ in range(count):
+        at = samples(rate, rng.random() * spread)
+        grain = _burst(rng, rate, 0.03, lo + rng.random() * (hi - lo), 2.5, 0.01)
+        mix_into(out, grain, at, gain * (1.0 - at / n))
+    return out
+
+
+def enemy_bite(rng, rate, v):
+    centre = [1800.0, 1500.0, 2100.0][v % 3]
+    snap = _burst(rng, rate, 0.22, centre, 1.8, 0.025)
+    crunch = _crackle(rng, rate, 0.22, 6, 0.05, 1500.0, 3500.0, 0.5)
+    thump = _thump(rate, 0.22, 220.0, 90.0, 0.06)
+    return mix((snap, 0.8), (crunch, 0.5), (thump, 0.6))
+
+
+def enemy_sting(rng, rate, v):
+    top = [5200.0, 4600.0, 5800.0][v % 3]
+    n = samples(rate, 0.2)
+    hiss = svf(noise(n, rng), rate, lambda t: 1500.0 + top * min(t / 0.06, 1.0), 3.0, "band")
+    hiss = mul(hiss, env_adsr(rate, n, 0.03, 0.03, 0.4, 0.08))
+    click = _burst(rng, rate, 0.2, 3800.0, 4.0, 0.006)
+    tick = _thump(rate, 0.2, 600.0, 300.0, 0.03)
+    return mix((hiss, 0.55), (click, 0.7), (tick, 0.35))
+
+
+def enemy_spit(rng, rate, v):
+    f0 = [520.0, 460.0, 600.0][v % 3]
+    n = samples(rate, 0.3)
+    puff = svf(noise(n, rng), rate, lambda t: 400.0 + 2400.0 * math.exp(-t * 22.0), 1.1, "low")
+    puff = mul(puff, env_perc(rate, n, 0.004, 0.1))
+    blob = osc(rate, n, lambda t: f0 * math.exp(-t * 9.0) + 90.0, "sine", vibrato=(32.0, 1.5))
+    blob = mul(blob, env_perc(rate, n, 0.003, 0.12))
+    return mix((puff, 0.8), (blob, 0.5))
+
+
+def enemy_hit(rng, rate, v):
+    centre = [900.0, 760.0, 1050.0][v % 3]
+    splat = svf(_burst(rng, rate, 0.22, centre, 0.9, 0.05), rate, 3200.0, 0.707, "low")
+    thud = _thump(rate, 0.22, 180.0, 80.0, 0.07)
+    wet = mul(osc(rate, samples(rate, 0.22), lambda t: 300.0 + 500.0 * math.exp(-t * 40.0), "sine", vibrato=(40.0, 2.0)),
+              env_perc(rate, samples(rate, 0.22), 0.002, 0.05))
+    return mix((splat, 0.8), (thud, 0.7), (wet, 0.25))
+
+
+def beetle_death(rng, rate, v):
+    crunch = _crackle(rng, rate, 0.5, 22, 0.18, 1200.0, 4200.0, 0.7)
+    thump = _thump(rate, 0.5, [200.0, 180.0, 230.0][v % 3], 70.0, 0.12)
+    n = samples(rate, 0.5)
+    chirp = osc(rate, n, lambda t: 700.0 * math.exp(-t * 6.0) + 120.0, "square")
+    chirp = mul(svf(chirp, rate, 1800.0, 0.8, "low"), env_perc(rate, n, 0.01, 0.2))
+    return mix((crunch, 0.8), (thump, 0.6), (chirp, 0.2))
+
+
+def bat_death(rng, rate, v):
+    f0 = [3200.0, 2800.0][v % 2]
+    n = samples(rate, 0.45)
+    squeak = osc(rate, n, lambda t: f0 * math.exp(-t * 3.0), "tri", vibrato=(18.0, 0.8))
+    squeak = mul(lowpass1(squeak, rate, 6000.0), env_perc(rate, n, 0.005, 0.22))
+    flutter = svf(noise(n, rng), rate, 900.0, 1.5, "band")
+    flutter = mul(flutter, [0.5 + 0.5 * math.sin(2 * math.pi * 28.0 * i / rate) for i in range(n)])
+    flutter = mul(flutter, env_perc(rate, n, 0.02, 0.3))
+    return mix((squeak, 0.5), (flutter, 0.45))
+
+
+def queen_death(rng, rate, v):
+    length = 1.6
+    n = samples(rate, length)
+    growl = osc(rate, n, lambda t: 150.0 * math.exp(-t * 0.9) + 40.0, "saw", vibrato=(9.0, 0.6))
+    growl = mul(svf(growl, rate, lambda t: 300.0 + 1500.0 * math.exp(-t * 2.0), 1.2, "low"),
+                env_adsr(rate, n, 0.03, 0.3, 0.7, 1.0))
+    screech = osc(rate, n, lambda t: 1400.0 * math.exp(-t * 1.5) + 200.0, "square", vibrato=(22.0, 1.0))
+    screech = mul(svf(screech, rate, 2400.0, 1.0, "low"), env_perc(rate, n, 0.02, 0.7))
+    crunch = _crackle(rng, rate, length, 30, 0.9, 800.0, 3000.0, 0.5)
+    sub = _thump(rate, length, 110.0, 35.0, 0.8)
+    return _wet(mix((growl, 0.7), (screech, 0.25), (crunch, 0.4), (sub, 0.8)), rate, 0.2)
+
+
+# ---------------------------------------------------------------- heroes and towers
+
+def sword_swing(rng, rate, v):
+    top = [3000.0, 2600.0, 3400.0][v % 3]
+    n = samples(rate, 0.32)
+    whoosh = svf(noise(n, rng), rate, lambda t: 500.0 + top * math.sin(math.pi * min(t / 0.2, 1.0)), 1.6, "band")
+    whoosh = mul(whoosh, env_adsr(rate, n, 0.06, 0.05, 0.6, 0.15))
+    ring = _bell(rate, [2100.0, 1900.0, 2300.0][v % 3], 0.32, bright=0.6, decay=0.12)
+    return mix((whoosh, 0.7), (ring, 0.15))
+
+
+def magic_hit(rng, rate, v):
+    root = [84, 86, 82][v % 3]
+    out = silence(samples(rate, 0.5))
+    mix_into(out, _bell(rate, midi_hz(root), 0.4, bright=0.8, decay=0.25), 0, 0.4)
+    mix_into(out, _bell(rate, midi_hz(root + 7), 0.35, bright=0.8, decay=0.2), samples(rate, 0.02), 0.3)
+    fizz = _burst(rng, rate, 0.4, 5500.0, 2.0, 0.15, attack=0.003)
+    mix_into(out, fizz, 0, 0.35)
+    mix_into(out, _thump(rate, 0.3, 260.0, 110.0, 0.08), 0, 0.5)
+    return _wet(out, rate, 0.15)
+
+
+def tower_fall(rng, rate, v):
+    length = 1.8
+    n = samples(rate, length)
+    rumble = svf(brown_noise(n, rng, 0.01), rate, lambda t: 90.0 + 1200.0 * math.exp(-t * 3.0), 0.8, "low")
+    rumble = mul(rumble, env_adsr(rate, n, 0.02, 0.3, 0.6, 1.2))
+    debris = _crackle(rng, rate, length, 45, 1.2, 700.0, 2600.0, 0.6)
+    out = mix((rumble, 1.0), (debris, 0.5))
+    for i, at in enumerate([0.0, 0.35, 0.8][: 3 - v % 2]):
+        mix_into(out, _thump(rate, 0.6, [95.0, 80.0, 70.0][i], 38.0, 0.35), samples(rate, at), 0.8 - 0.15 * i)
+    return out
+
+
+def tower_build(rng, rate, v):
+    out = silence(samples(rate, 0.8))
+    for i, at in enumerate((0.0, 0.16, 0.32)):
+        mix_into(out, _thump(rate, 0.2, 260.0 - i * 20, 120.0, 0.05), samples(rate, at), 0.6)
+        mix_into(out, _burst(rng, rate, 0.12, 1400.0 + i * 150, 3.0, 0.03), samples(rate, at), 0.5)
+    mix_into(out, _crackle(rng, rate, 0.4, 10, 0.2, 1000.0, 2200.0, 0.4), samples(rate, 0.4), 0.6)
+    mix_into(out, _thump(rate, 0.4, 120.0, 55.0, 0.2), samples(rate, 0.42), 0.7)
+    return out
+
+
+def tower_sell(rng, rate, v):
+    out = silence(samples(rate, 0.9))
+    for i in range(6):
+        m = [88, 91, 93, 95, 93, 96][i]
+        mix_into(out, _bell(rate, midi_hz(m), 0.35, bright=0.8, decay=0.22), samples(rate, 0.05 * i), 0.35)
+    n = samples(rate, 0.4)
+    swoosh = svf(noise(n, rng), rate, lambda t: 800.0 + 3000.0 * t / 0.4, 2.0, "band")
+    mix_into(out, mul(swoosh, env_adsr(rate, n, 0.15, 0.05, 0.5, 0.2)), 0, 0.2)
+    return out
+
+
+def hero_buy(rng, rate, v):
+    out = silence(samples(rate, 0.9))
+    mix_into(out, _bell(rate, midi_hz(90), 0.3, bright=0.8, decay=0.2), 0, 0.4)
+    for i, m in enumerate((67, 72)):
+        mix_into(out, _brass(rate, midi_hz(m), 0.18 + 0.3 * i), samples(rate, 0.08 + 0.12 * i), 0.5)
+    mix_into(out, _bell(rate, midi_hz(84), 0.5, bright=0.5, decay=0.4), samples(rate, 0.2), 0.25)
+    return _wet(out, rate, 0.2)
+
+
+def hero_upgrade(rng, rate, v):
+    out = silence(samples(rate, 0.9))
+    for i, m in enumerate((76, 79, 84)):
+        mix_into(out, _bell(rate, midi_hz(m), 0.5, bright=0.7, decay=0.35), samples(rate, 0.07 * i), 0.4)
+    n = samples(rate, 0.5)
+    rise = svf(noise(n, rng), rate, lambda t: 1200.0 + 5000.0 * t / 0.5, 4.0, "band")
+    mix_into(out, mul(rise, env_adsr(rate, n, 0.3, 0.05, 0.5, 0.15)), 0, 0.15)
+    return _wet(out, rate, 0.2)
+
+
+def hero_promote(rng, rate, v):
+    out = silence(samples(rate, 1.8))
+    for i, m in enumerate((72, 76, 79, 84, 88)):
+        mix_into(out, _bell(rate, midi_hz(m), 0.8, bright=0.7, decay=0.5), samples(rate, 0.06 * i), 0.3)
+    chord_at = samples(rate, 0.3)
+    for m in (60, 64, 67, 72):
+        mix_into(out, _brass(rate, midi_hz(m), 0.9), chord_at, 0.22)
+    mix_into(out, _thump(rate, 0.6, 120.0, 55.0, 0.3), chord_at, 0.5)
+    sparkle = _burst(rng, rate, 1.0, 7000.0, 3.0, 0.8, attack=0.05)
+    mix_into(out, sparkle, chord_at, 0.1)
+    return fade_out(_wet(out, rate, 0.3), rate, 0.3)
+
+
 # name -> (maker, variants, loudness dB). Loudness is the loudest 50 ms above 150 Hz, so a short
 # hit and a sustained swell of equal figures sound about as loud. Variants are name_1.wav...;
 # a single variant is name.wav.
@@ -304,4 +474,19 @@ SOUNDS = {
     "tower_hit": (tower_hit, 3, -13.0),
     "win_jingle": (win_jingle, 1, -12.0),
     "lose_jingle": (lose_jingle, 1, -12.0),
+    "enemy_bite": (enemy_bite, 3, -15.0),
+    "enemy_sting": (enemy_sting, 3, -16.0),
+    "enemy_spit": (enemy_spit, 3, -16.0),
+    "enemy_hit": (enemy_hit, 3, -15.0),
+    "beetle_death": (beetle_death, 3, -15.0),
+    "bat_death": (bat_death, 2, -16.0),
+    "queen_death": (queen_death, 1, -11.0),
+    "sword_swing": (sword_swing, 3, -16.0),
+    "magic_hit": (magic_hit, 3, -16.0),
+    "tower_fall": (tower_fall, 2, -11.0),
+    "tower_build": (tower_build, 1, -14.0),
+    "tower_sell": (tower_sell, 1, -15.0),
+    "hero_buy": (hero_buy, 1, -14.0),
+    "hero_upgrade": (hero_upgrade, 1, -14.0),
+    "hero_promote": (hero_promote, 1, -12.0),
 }
