@@ -30,6 +30,7 @@
 #include "engine/storage/DataDirLock.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
+#include "game/Analytics/Mobile/AnalyticsActivator.h"
 
 namespace {
 
@@ -187,6 +188,8 @@ int main(int argc, char** argv) {
     eng::ScopedProvide<eng::KeyValueStore> provideStore(&store);
     eng::Settings settings(eng::Content::FileOf("settings.json"), dataDir);
     eng::ScopedProvide<eng::Settings> provideSettings(&settings);
+    // The analytics library is on before the first scene, as on a phone.
+    AnalyticsActivator::Activate(dataDir);
 
     // The audio device outlives the world whose sources use it.
     auto audio = eng::AudioSystem::OpenDevice(opt.headless);
@@ -234,6 +237,7 @@ int main(int argc, char** argv) {
         if (!opt.screenshot.empty()) TakeQuitScreenshot(world, *render, opt.screenshot);
     }
     store.Flush();
+    AnalyticsActivator::Deactivate();
     eng::Log::Info("Swarmhold stopped");
     eng::Log::CloseFile();
     return exitCode;

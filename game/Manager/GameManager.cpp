@@ -8,7 +8,13 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
+#include "game/Manager/AnalyticsManager.h"
 #include "game/Manager/AudioManager.h"
+#include "game/Manager/CharacterManager.h"
+#include "game/Manager/EnemyManager.h"
+#include "game/Manager/LevelManager.h"
+#include "game/Manager/TowerManager.h"
+#include "game/Manager/WaveManager.h"
 #include "game/Manager/LoadingManager.h"
 #include "game/Manager/LocalizationManager.h"
 #include "game/Manager/PlayerManager.h"
@@ -56,6 +62,11 @@ constexpr const char* kGameScene = "scenes/game.json";
 
 void GameManager::Visit(eng::Fields& f) {
     f.Field("poolManager", poolManager);
+    f.Field("characterManager", characterManager);
+    f.Field("towerManager", towerManager);
+    f.Field("enemyManager", enemyManager);
+    f.Field("waveManager", waveManager);
+    f.Field("levelManager", levelManager);
     f.Field("loadingManager", loadingManager);
     f.Field("audioManager", audioManager);
     f.Field("localizationManager", localizationManager);
@@ -67,16 +78,23 @@ void GameManager::OnCreate() {
     saveManager = std::make_unique<SaveManager>();
     playerManager = std::make_unique<PlayerManager>();
     servicesManager = std::make_unique<ServicesManager>();
+    analyticsManager = std::make_unique<AnalyticsManager>();
     servicesManager->Init();
 
     // The registration order of the twenty services; those not in this build are left out.
     servicesManager->Register<GameManager>(this);
     servicesManager->Register<PoolManager>(poolManager.Get());
+    if (characterManager) servicesManager->Register<CharacterManager>(characterManager.Get());
     servicesManager->Register<PlayerManager>(playerManager.get());
     servicesManager->Register<SaveManager>(saveManager.get());
+    if (towerManager) servicesManager->Register<TowerManager>(towerManager.Get());
+    if (enemyManager) servicesManager->Register<EnemyManager>(enemyManager.Get());
+    if (waveManager) servicesManager->Register<WaveManager>(waveManager.Get());
+    if (levelManager) servicesManager->Register<LevelManager>(levelManager.Get());
     servicesManager->Register<LoadingManager>(loadingManager.Get());
     servicesManager->Register<AudioManager>(audioManager.Get());
     servicesManager->Register<LocalizationManager>(localizationManager.Get());
+    servicesManager->Register<AnalyticsManager>(analyticsManager.get());
 
     StartRoutine(Init([this](float value, const std::string& key) { InitProgress(value, key); }));
 }
@@ -95,9 +113,15 @@ std::vector<GameManager::StartupStep> GameManager::StartupOrder() const {
     add("LocalizationManager", localizationManager.Get());
     add("WarmupManager", warmupManager.Get());
     add("SaveManager", saveManager.get());
+    add("AnalyticsManager", analyticsManager.get());
     add("PoolManager", poolManager.Get());
+    add("CharacterManager", characterManager.Get());
     add("PlayerManager", playerManager.get());
+    add("TowerManager", towerManager.Get());
+    add("EnemyManager", enemyManager.Get());
+    add("WaveManager", waveManager.Get());
     add("AudioManager", audioManager.Get());
+    add("LevelManager", levelManager.Get());
     return steps;
 }
 
@@ -129,6 +153,11 @@ void GameManager::Restart() {
 eng::Routine GameManager::RestartRoutine() {
     if (AudioManager* audio = audioManager.Get()) audio->Restart();
     co_await eng::WaitForSeconds{1.1f};
-    // The per-level services restart here (level, towers, manna, abilities, interface, enemies),
-    // each at the end of a frame, once they are part of the game.
+    // Level and towers in one frame (towers after it was drawn), then one service per frame end;
+    // manna, abilities and the interface take their frames once they are part of the game.
+    if (LevelManager* level = levelManager.Get()) level->Restart();
+    co_await eng::EndOfFrame{};
+    if (TowerManager* towers = towerManager.Get()) towers->Restart();
+    co_await eng::EndOfFrame{};
+    if (EnemyManager* enemies = enemyManager.Get()) enemies->Restart();
 }

@@ -21,6 +21,12 @@ class AudioManager;
 class LoadingManager;
 class PoolManager;
 class WarmupManager;
+class LevelManager;
+class CharacterManager;
+class WaveManager;
+class EnemyManager;
+class TowerManager;
+class AnalyticsManager;
 
 class GameManager : public eng::Component, public IService {
 public:
@@ -45,6 +51,11 @@ public:
 
     // Scene references set in the editor.
     eng::Ref<PoolManager> poolManager;
+    eng::Ref<CharacterManager> characterManager;
+    eng::Ref<TowerManager> towerManager;
+    eng::Ref<EnemyManager> enemyManager;
+    eng::Ref<WaveManager> waveManager;
+    eng::Ref<LevelManager> levelManager;
     eng::Ref<LoadingManager> loadingManager;
     eng::Ref<AudioManager> audioManager;
     eng::Ref<LocalizationManager> localizationManager;
@@ -57,5 +68,6 @@ private:
     std::unique_ptr<ServicesManager> servicesManager;
     std::unique_ptr<PlayerManager> playerManager;
     std::unique_ptr<SaveManager> saveManager;
+    std::unique_ptr<AnalyticsManager> analyticsManager;
     bool isInnited = false;
 };

@@ -3,8 +3,10 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
+#include "game/Builder/TemplateComponent.h"
 #include "game/Components/PoolItemAutoReturn.h"
 #include "game/Manager/LoadingStep.h"
+#include "game/Enemy/AEnemy.h"
 #include "game/Weapon/Bullets/ABullet.h"
 
 SWARM_COMPONENT(PoolManager);
@@ -13,28 +15,6 @@ namespace {
 
 void Report(const ProgressCallback& progress, float value, const std::string& key) {
     if (progress) progress(value, key);
-}
-
-// The template's component of the kind's class, made on its own (no scene object) with the
-// template's authored fields, so that its key can be read before any copy exists.
-template <class T>
-std::unique_ptr<T> ReadTemplateComponent(const eng::Prefab& prefab) {
-    auto it = prefab.tree.find("components");
-    if (it == prefab.tree.end() || !it->is_array()) return nullptr;
-    for (const eng::Json& authored : *it) {
-        if (!authored.is_object() || !authored.contains("type") || !authored["type"].is_string()) continue;
-        std::string type = authored["type"].get<std::string>();
-        std::unique_ptr<eng::Component> made = eng::ComponentRegistry::Make(type);
-        T* typed = dynamic_cast<T*>(made.get());
-        if (!typed) continue;
-        // Problems of the template are reported when its copies are built, not here.
-        eng::LoadContext scratch(prefab.path);
-        eng::Fields fields(authored, scratch, type);
-        made->Visit(fields);
-        made.release();
-        return std::unique_ptr<T>(typed);
-    }
-    return nullptr;
 }
 
 // Enemies are keyed by their Type, every other kind by its ID.
@@ -108,7 +88,7 @@ eng::Routine PoolManager::Init(ProgressCallback progress) {
     if (flyResources.HasTemplate()) flyResources.Init(resourcesContainer.Get());
     if (audioComponent.HasTemplate()) audioComponent.Init(audioSourcesContainer.Get());
     co_await LoadBulletsRoutine(progress);
-    co_await LoadEmptyKind(progress, "pool_enemies");
+    co_await LoadEnemiesRoutine(progress);
     co_await LoadEmptyKind(progress, "pool_abilitiesProjectile");
     co_await LoadItemsRoutine(progress);
 
@@ -157,6 +137,11 @@ void PoolManager::AddPool(std::shared_ptr<eng::Prefab> prefab, int poolSize, eng
     it->second.Init(container);
 }
 
+eng::Routine PoolManager::LoadEnemiesRoutine(ProgressCallback progress) {
+    return LoadRoutine<AEnemy>(std::move(progress), "pool_enemies", enemiesReference, enemiesPoolSize,
+                               enemiesContainer, &enemies);
+}
+
 eng::Routine PoolManager::LoadBulletsRoutine(ProgressCallback progress) {
     return LoadRoutine<ABullet>(std::move(progress), "pool_bullets", bulletsReference, bulletsPoolSize,
                                 bulletsContainer, &bullets);
@@ -176,6 +161,13 @@ eng::Routine PoolManager::LoadItemsRoutine(ProgressCallback progress) {
 }
 
 ABullet* PoolManager::GetBullet(const std::string& id) { return GetFrom(bullets, id); }
+AEnemy* PoolManager::GetEnemy(EnemyType type) { return GetFrom(enemies, type); }
+void PoolManager::ReturnEnemy(AEnemy* enemy) { ReturnTo(enemies, enemy); }
+
+PoolManager::PoolItem<AEnemy>* PoolManager::EnemyPool(EnemyType type) {
+    auto it = enemies.find(type);
+    return it == enemies.end() ? nullptr : &it->second;
+}
 void PoolManager::ReturnBullet(ABullet* bullet) { ReturnTo(bullets, bullet); }
 
 PoolItemAutoReturn* PoolManager::GetItem(const std::string& id) {

@@ -14,6 +14,7 @@
 #include "game/Manager/IService.h"
 #include "game/Components/AudioComponent.h"
 #include "game/Components/PoolItemAutoReturn.h"
+#include "game/Enemy/AEnemy.h"
 #include "game/Pool/APool.h"
 #include "game/UI/FlyResources.h"
 #include "game/Weapon/Bullets/ABullet.h"
@@ -71,6 +72,8 @@ public:
     // Keyed gets return nullptr for a key that no pool holds; keyed returns ignore such keys.
     ABullet* GetBullet(const std::string& id);
     void ReturnBullet(ABullet* bullet);
+    AEnemy* GetEnemy(EnemyType type);
+    void ReturnEnemy(AEnemy* enemy);
     // The item is lent already counting down to its own return.
     PoolItemAutoReturn* GetItem(const std::string& id);
     void ReturnItem(PoolItemAutoReturn* item);
@@ -84,6 +87,7 @@ public:
     // Read access for tools and tests: the pool filed under a key, or nullptr.
     PoolItem<ABullet>* BulletPool(const std::string& id);
     PoolItem<PoolItemAutoReturn>* ItemPool(const std::string& id);
+    PoolItem<AEnemy>* EnemyPool(EnemyType type);
     PoolItem<FlyResources>& FlyResourcePool() { return flyResources; }
     PoolItem<AudioComponent>& AudioSourcePool() { return audioComponent; }
 
@@ -97,6 +101,7 @@ private:
                  std::map<Key, PoolItem<T>>& pools, const std::string& key);
 
     eng::Routine LoadBulletsRoutine(ProgressCallback progress);
+    eng::Routine LoadEnemiesRoutine(ProgressCallback progress);
     eng::Routine LoadEmptyKind(ProgressCallback progress, std::string key);
     eng::Routine LoadItemsRoutine(ProgressCallback progress);
 
@@ -132,5 +137,6 @@ private:
     std::vector<eng::AssetRef<eng::Prefab>> trapsReference;
 
     std::map<std::string, PoolItem<ABullet>> bullets;
+    std::map<EnemyType, PoolItem<AEnemy>> enemies;
     std::map<std::string, PoolItem<PoolItemAutoReturn>> items;
 };

@@ -19,6 +19,6 @@ TEST(DataDirE2e, ASecondGameOnTheSameDirectoryRefusesToStart) {
     EXPECT_FALSE(std::filesystem::exists(dir / "store.json"));
     ::close(fd);
 
-    ASSERT_EQ(e2e::Run(dir, "--quit-after 1"), 0) << e2e::ReadFile(dir / "output.txt");
+    ASSERT_EQ(e2e::Run(dir, "--quit-after 3"), 0) << e2e::ReadFile(dir / "output.txt");
     EXPECT_EQ(e2e::Profile(dir)["Resources"]["gold"], 250);
 }

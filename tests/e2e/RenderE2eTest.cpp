@@ -36,14 +36,15 @@ TEST(RenderE2e, QuitScreenshotShowsTheLoadingScreen) {
     SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     ASSERT_NE(shot, nullptr);
-    // After 2 s the bar stands full under the night sky with its sun, above the dark ground.
+    // After 2 s the loading screen stands: the bar's frame under the night sky with its sun, above
+    // the dark ground (how far the bar has filled depends on how much content there is to load).
     struct Sample {
         const char* what;
         int x, y;
         Rgb colour;
     } samples[] = {
-        {"night sky", 640, 10, {14, 18, 41}},       {"bar, left", 400, 612, {166, 106, 36}},
-        {"bar, right", 900, 612, {166, 106, 36}},   {"sun", 900, 440, {184, 163, 115}},
+        {"night sky", 640, 10, {14, 18, 41}},       {"bar frame, top", 640, 590, {232, 194, 122}},
+        {"bar frame, left", 322, 608, {232, 194, 122}}, {"sun", 900, 440, {255, 226, 160}},
         {"tower", 120, 500, {12, 7, 17}},           {"ground", 640, 700, {10, 6, 14}},
     };
     for (const Sample& s : samples) {

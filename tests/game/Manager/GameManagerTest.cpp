@@ -92,8 +92,9 @@ TEST_F(StartUp, ServicesRunInTableOrderAndTheLoadingScreenFollowsTheirReports) {
     EXPECT_EQ(bar->Value(), 0);
 
     auto* loc = ServicesManager::Instance->Get<LocalizationManager>();
-    const std::vector<std::string> keys = {"localization", "warmup",     "playerdata", "pool_bullets",
-                                           "pool_items",   "pool_effects", "inventory"};
+    const std::vector<std::string> keys = {"localization", "warmup",    "playerdata", "analytics",
+                                           "pool_bullets", "pool_items", "pool_effects", "inventory",
+                                           "enemies",      "level"};
     std::vector<std::string> seen;
     int frames = 0;
     bool overHundred = false;
@@ -109,10 +110,10 @@ TEST_F(StartUp, ServicesRunInTableOrderAndTheLoadingScreenFollowsTheirReports) {
     EXPECT_EQ(seen, keys);
     // A last report past the wait's duration shows as it comes, above 100%.
     EXPECT_TRUE(overHundred);
-    // Five loading-step waits of 6 to 18 frames, the loading screen's frame, a frame or two for
-    // each template load and the end of frame.
-    EXPECT_GE(frames, 5 * 6 + 1);
-    EXPECT_LE(frames, 5 * 19 + 20);
+    // Eight loading-step waits of 6 to 18 frames, the loading screen's frame, a frame or two for
+    // each template load, the wave scheduler's frame and the end of frame.
+    EXPECT_GE(frames, 8 * 6 + 1);
+    EXPECT_LE(frames, 8 * 19 + 20);
     // The closing fade ends 2.5 s later and hides the screen.
     world.StepGameSeconds(2.6);
     EXPECT_FALSE(world.Find("UI/LoadingScreen")->ActiveSelf());
