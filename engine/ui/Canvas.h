@@ -54,7 +54,10 @@ public:
     void SetLaidOut(std::uint64_t stamp) {
         layoutDirty = false;
         layoutStamp = stamp;
+        ++layouts;
     }
+    // Layout passes run since the canvas was made; for tests and benchmarks.
+    std::uint64_t Layouts() const { return layouts; }
 
     // Lays out and draws the tree; `camera` places a world-space canvas (none: not drawn).
     void Draw(const UiDrawContext& context, const Camera* camera);
@@ -71,6 +74,7 @@ private:
 
     bool layoutDirty = true;
     std::uint64_t layoutStamp = 0;
+    std::uint64_t layouts = 0;
     Ref<CameraView> camera;
 };
 

@@ -198,12 +198,14 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
 std::uint64_t StampChildren(const GameObject& o, std::uint64_t h) {
     for (const Transform* t : o.GetTransform().Children()) {
         const GameObject& child = t->GetGameObject();
+        if (!child.Alive()) continue;  // as the layout skips it (and until it is freed)
         Vec3 lp = t->LocalPosition();
         std::uint32_t x, y;
         std::memcpy(&x, &lp.x, sizeof x);
         std::memcpy(&y, &lp.y, sizeof y);
         h = Mix(h, reinterpret_cast<std::uintptr_t>(t));
-        h = Mix(h, (std::uint64_t{x} << 32 | y) ^ (child.ActiveSelf() ? 1u : 0u) ^ (child.Alive() ? 2u : 0u));
+        h = Mix(h, std::uint64_t{x} << 32 | y);
+        h = Mix(h, child.ActiveSelf() ? 1 : 0);
         h = StampChildren(child, h);
         h = Mix(h, 0xff);  // closes the child's list, so moving an element up a level shows
     }
