@@ -107,6 +107,26 @@ void RenderDevice::DrawRect(const SDL_FRect& rect, Color color) {
     SDL_RenderDrawRectF(renderer, &rect);
 }
 
+void RenderDevice::DrawSliced(TextureId id, const SpriteDraw& d, const SliceBorder& border, float borderScale) {
+    const Texture* t = textures->Get(id);
+    if (!t || !t->texture) return;
+    SDL_Color c = ToSdlColor(d.tint);
+    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t->texture, c.a);
+    NineSlice slice = NineSlice::Cut(t->width, t->height, border, d.dst, borderScale);
+    // Every piece turns about the same canvas point; upright pieces skip the rotating copy.
+    SDL_FPoint pivot{d.dst.x + d.pivot.x * d.dst.w, d.dst.y + d.pivot.y * d.dst.h};
+    for (int i = 0; i < slice.count; ++i) {
+        const SlicePiece& p = slice.pieces[static_cast<size_t>(i)];
+        if (d.angle == 0) {
+            SDL_RenderCopyF(renderer, t->texture, &p.src, &p.dst);
+            continue;
+        }
+        SDL_FPoint centre{pivot.x - p.dst.x, pivot.y - p.dst.y};
+        SDL_RenderCopyExF(renderer, t->texture, &p.src, &p.dst, d.angle, &centre, SDL_FLIP_NONE);
+    }
+}
+
 Letterbox RenderDevice::CurrentLetterbox() const {
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer, &scaleX, &scaleY);

@@ -11,6 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/NineSlice.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -56,6 +57,10 @@ public:
     void DrawSprite(TextureId texture, const SpriteDraw& draw);
     void FillRect(const SDL_FRect& rect, Color color);
     void DrawRect(const SDL_FRect& rect, Color color);
+    // A nine-slice draw of the texture over draw.dst (tint and rotation as for a sprite; flips,
+    // blink and fill are not applied: crop dst for a fill). `borderScale`: canvas pixels per
+    // source pixel of the border.
+    void DrawSliced(TextureId texture, const SpriteDraw& draw, const SliceBorder& border, float borderScale);
     void DrawText(TextId text, const SDL_FRect& box) { texts->Draw(text, box); }
 
     // The canvas placement in the window right now (changes as the window is resized).

@@ -113,8 +113,8 @@ void RenderSystem::OnRender(World& world) {
     if (camera)
         for (Canvas* c : canvases) c->FollowCamera(*camera);
     if (device && device->FrameWanted()) return DrawFrame(world);
-    // Undrawn frames still lay the interface out: its elements' world positions stay current.
-    for (Canvas* c : canvases) UiTree::Walk(UiTree::CanvasRoot(*c, camera ? &*camera : nullptr), [](const UiNode&) { return true; });
+    // Undrawn frames still lay out what changed: interface elements' world positions stay current.
+    for (Canvas* c : canvases) UiTree::LayOut(*c);
 }
 
 void RenderSystem::DrawFrame(World& world) {

@@ -3,8 +3,8 @@
 // world-space canvases back to front by sorting layer (content/render.json), order in layer and
 // scene order (a SortingGroup takes its sprites along as one), then the overlay canvases by
 // layer and order. Without a main camera only the overlay canvases show.
-// Every frame, drawn or not, the overlay canvases follow the main camera and every canvas is
-// laid out, so interface elements stand in the world where they show.
+// Every frame, drawn or not, the overlay canvases follow the main camera and every canvas whose
+// interface changed is laid out, so interface elements stand in the world where they show.
 #pragma once
 #include <cstddef>
 #include <cstdint>

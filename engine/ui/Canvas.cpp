@@ -7,6 +7,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/UiTree.h"
@@ -16,13 +17,19 @@ namespace eng {
 SWARM_COMPONENT(Canvas);
 
 namespace {
+Canvas* EnabledCanvasOn(const GameObject& o) {
+    for (const auto& owned : o.Components())
+        if (auto* c = dynamic_cast<Canvas*>(owned.get()); c && c->Alive() && c->Enabled()) return c;
+    return nullptr;
+}
+
+// Parents were checked on the way down: only this object's own flag is left to look at.
 void CollectRoots(const GameObject& o, std::vector<Canvas*>& out) {
-    if (!o.ActiveInHierarchy()) return;
-    for (Canvas* c : o.GetComponents<Canvas>())
-        if (c->Enabled()) {
-            out.push_back(c);
-            return;  // what is below belongs to this canvas
-        }
+    if (!o.ActiveSelf() || !o.Alive()) return;
+    if (Canvas* c = EnabledCanvasOn(o)) {
+        out.push_back(c);
+        return;  // what is below belongs to this canvas
+    }
     for (Transform* child : o.GetTransform().Children()) CollectRoots(child->GetGameObject(), out);
 }
 }  // namespace
@@ -37,6 +44,22 @@ std::vector<Canvas*> Canvas::Roots(const World& world) {
     std::vector<Canvas*> out;
     for (GameObject* root : world.Roots()) CollectRoots(*root, out);
     return out;
+}
+
+Canvas* Canvas::Outermost(const Transform& element) {
+    Canvas* found = nullptr;
+    for (const Transform* t = &element; t; t = t->Parent())
+        if (Canvas* c = EnabledCanvasOn(t->GetGameObject())) found = c;
+    return found;
+}
+
+CameraView* Canvas::MainCamera() {
+    CameraView* view = camera.Get();
+    if (!view || !view->IsActiveAndEnabled()) {
+        view = CameraView::Main(GetWorld());
+        camera = view;
+    }
+    return view;
 }
 
 std::vector<Canvas*> Canvas::OverlaysInDrawOrder(const World& world) {

@@ -6,7 +6,12 @@
 //
 // An overlay canvas follows the main camera: its transform sits at the camera centre, scaled to
 // a pixel per canvas pixel, so the world position of any element is the world point it covers.
+//
+// A canvas keeps its layout: it lays its tree out again only when marked dirty (rect and layout
+// fields, enabling) or when its stamp (which elements there are, in what order, shown or hidden,
+// where their transforms stand) has changed. A world-space canvas keeps the main camera it found.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +22,8 @@
 namespace eng {
 
 class Camera;
+class CameraView;
+class Transform;
 class World;
 
 enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
@@ -36,17 +43,39 @@ public:
     // Overlay canvases by layer and order, as they are drawn (the topmost last).
     static std::vector<Canvas*> OverlaysInDrawOrder(const World& world);
 
+    // The outermost enabled canvas on `element` or above it, or nullptr.
+    static Canvas* Outermost(const Transform& element);
+    // The main camera, kept while it stays active and enabled.
+    CameraView* MainCamera();
+
+    // The layout is out of date (see UiTree::LayOut).
+    void MarkLayoutDirty() { layoutDirty = true; }
+    bool LayoutCurrent(std::uint64_t stamp) const { return !layoutDirty && stamp == layoutStamp; }
+    void SetLaidOut(std::uint64_t stamp) {
+        layoutDirty = false;
+        layoutStamp = stamp;
+        ++layouts;
+    }
+    // Layout passes run since the canvas was made; for tests and benchmarks.
+    std::uint64_t Layouts() const { return layouts; }
+
     // Lays out and draws the tree; `camera` places a world-space canvas (none: not drawn).
     void Draw(const UiDrawContext& context, const Camera* camera);
     // For an overlay canvas: places its transform over the camera's view.
     void FollowCamera(const Camera& camera);
 
     void Visit(Fields& f) override;
+    void OnEnable() override { layoutDirty = true; }
 
 private:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+
+    bool layoutDirty = true;
+    std::uint64_t layoutStamp = 0;
+    std::uint64_t layouts = 0;
+    Ref<CameraView> camera;
 };
 
 }  // namespace eng

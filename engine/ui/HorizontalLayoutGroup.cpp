@@ -6,6 +6,6 @@ namespace eng {
 
 SWARM_COMPONENT(HorizontalLayoutGroup);
 
-void HorizontalLayoutGroup::Visit(Fields& f) { VisitLayout(f); }
+void HorizontalLayoutGroup::Visit(Fields& f) { VisitRun(f); }
 
 }  // namespace eng

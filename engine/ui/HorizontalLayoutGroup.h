@@ -1,12 +1,12 @@
-// Lays out this element's children in a row, left to right (see LayoutGroup).
+// Lays out this element's children in a row, left to right (see RunLayoutGroup).
 #pragma once
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RunLayoutGroup.h"
 
 namespace eng {
 
-class HorizontalLayoutGroup : public LayoutGroup {
+class HorizontalLayoutGroup : public RunLayoutGroup {
 public:
-    HorizontalLayoutGroup() : LayoutGroup(true) {}
+    HorizontalLayoutGroup() : RunLayoutGroup(true) {}
     void Visit(Fields& f) override;
 };
 

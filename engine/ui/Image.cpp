@@ -31,6 +31,8 @@ void Image::Visit(Fields& f) {
     VisitGraphic(f);
     f.Field("fillMethod", fillMethod);
     f.Field("fillAmount", fillAmount);
+    f.Field("imageType", imageType);
+    f.Field("border", border);
 }
 
 void Image::Draw(const UiDrawContext& context, const UiNode& node) {
@@ -46,7 +48,16 @@ void Image::Draw(const UiDrawContext& context, const UiNode& node) {
     d.tint = DrawColor(node);
     d.fill = fillMethod;
     d.fillAmount = fillAmount;
-    if (std::shared_ptr<Sprite> s = sprite.Get()) {
+    std::shared_ptr<Sprite> s = sprite.Get();
+    if (s && imageType == ImageType::Sliced) {
+        // The pivot stays at the same canvas point when the fill crops the rect.
+        SDL_FRect full = d.dst;
+        d.dst = Cropped(full, fillMethod, fillAmount);
+        if (d.dst.w > 0 && d.dst.h > 0)
+            d.pivot = {(full.x + pivot.x * full.w - d.dst.x) / d.dst.w, (full.y + (1 - pivot.y) * full.h - d.dst.y) / d.dst.h};
+        SliceBorder b{border.left, border.right, border.top, border.bottom};
+        context.device.DrawSliced(context.device.Textures().Load(s->file), d, b, m.ScaleX());
+    } else if (s) {
         context.device.DrawSprite(context.device.Textures().Load(s->file), d);
     } else {
         context.device.FillRect(Cropped(d.dst, fillMethod, fillAmount), d.tint);

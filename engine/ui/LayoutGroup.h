@@ -1,10 +1,8 @@
-// Base of the layout groups: lays out the active children that have a RectTransform in a row
-// (HorizontalLayoutGroup, left to right) or a column (VerticalLayoutGroup, top to bottom) inside
-// this element's rect less the padding, `spacing` apart, the whole run placed by childAlignment.
-// A child's size is its sizeDelta, unless the group controls that axis: along the run the
-// children then share the room equally, across it they fill it. The group drives its children's
-// positions: their anchors and anchoredPosition do not count. With fitChildren the element's
-// own length along the run grows or shrinks to hold its children (a scrolling list's content).
+// Base of the layout groups: they place this element's active children that have a RectTransform
+// inside its rect less the padding, the whole block placed by childAlignment. The group drives
+// its children's positions (and sizes): their anchors and anchoredPosition do not count. With
+// fitChildren the element's own size grows or shrinks to hold its children (a scrolling list's
+// content). RunLayoutGroup makes rows and columns, GridLayoutGroup a grid of equal cells.
 #pragma once
 #include <optional>
 #include <vector>
@@ -27,36 +25,47 @@ struct LayoutPlacement {
 class LayoutGroup : public Component {
 public:
     const RectOffset& Padding() const { return padding; }
-    void SetPadding(const RectOffset& value) { padding = value; }
-    float Spacing() const { return spacing; }
-    void SetSpacing(float value) { spacing = value; }
+    void SetPadding(const RectOffset& value);
     Alignment ChildAlignment() const { return childAlignment; }
-    void SetChildAlignment(Alignment value) { childAlignment = value; }
-    bool ChildControlWidth() const { return childControlWidth; }
-    void SetChildControlWidth(bool value) { childControlWidth = value; }
-    bool ChildControlHeight() const { return childControlHeight; }
-    void SetChildControlHeight(bool value) { childControlHeight = value; }
+    void SetChildAlignment(Alignment value);
     bool FitChildren() const { return fitChildren; }
-    void SetFitChildren(bool value) { fitChildren = value; }
-    bool Horizontal() const { return horizontal; }
+    void SetFitChildren(bool value);
 
     // One entry per child: where it goes, or nothing for a child the group leaves alone.
-    std::vector<std::optional<LayoutPlacement>> Arrange(const UiRect& rect, const std::vector<Transform*>& children) const;
-    // With fitChildren: sets the sizeDelta of `own` (this element) along the run so that its
-    // rect in `parentRect` holds every child.
-    void FitOwnSize(RectTransform& own, const UiRect& parentRect) const;
+    virtual std::vector<std::optional<LayoutPlacement>> Arrange(const UiRect& rect,
+                                                                const std::vector<Transform*>& children) const = 0;
+    // With fitChildren: sets the sizeDelta of `own` (this element) so that its rect in
+    // `parentRect` holds every child.
+    virtual void FitOwnSize(RectTransform& own, const UiRect& parentRect) const = 0;
+
+    void OnEnable() override { MarkLayoutDirty(); }
+    void OnDisable() override { MarkLayoutDirty(); }
 
 protected:
-    explicit LayoutGroup(bool horizontal) : horizontal(horizontal) {}
     void VisitLayout(Fields& f);
+    // Tells the canvas that its layout is out of date.
+    void MarkLayoutDirty();
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        MarkLayoutDirty();
+    }
+
+    // The child's RectTransform when the group places it (active, enabled), else nullptr.
+    static RectTransform* Placed(Transform* child);
+    static std::vector<size_t> PlacedIndices(const std::vector<Transform*>& children);
+    // The inner rect (less the padding).
+    UiRect Inner(const UiRect& rect) const;
+    // Places a block of `size` inside the inner rect by childAlignment: its lower-left corner.
+    Vec2 BlockOrigin(const UiRect& inner, Vec2 size) const;
+    static LayoutPlacement At(const RectTransform& child, Vec2 min, Vec2 size);
+    // Sets the sizeDelta of `own` along one axis so its rect in `parentRect` is `length` long.
+    static void SetLength(RectTransform& own, const UiRect& parentRect, bool horizontal, float length);
 
 private:
-    bool horizontal;
     RectOffset padding;
-    float spacing = 0;
     Alignment childAlignment = Alignment::UpperLeft;
-    bool childControlWidth = false;
-    bool childControlHeight = false;
     bool fitChildren = false;
 };
 

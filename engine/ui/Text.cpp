@@ -27,6 +27,30 @@ void Text::Visit(Fields& f) {
     VisitGraphic(f);
     f.Field("alignment", alignment);
     f.Field("wrap", wrap);
+    f.Field("bestFit", bestFit);
+    f.Field("minSize", minSize);
+    f.Field("maxSize", maxSize);
+}
+
+int Text::FitSize(TextCache& cache, const SDL_FRect& box, float scale, TextStyle style) {
+    FitKey key{text, box.w, box.h, scale, minSize, maxSize, wrap};
+    if (key == fitKey) return fitSize;
+    auto fits = [&](int size) {
+        style.size = std::max(1, static_cast<int>(std::lround(size * scale)));
+        cache.Set(slot, text, style);
+        Vec2 drawn = cache.Size(slot);
+        return drawn.y <= box.h + 0.5f && drawn.x <= box.w + 0.5f;
+    };
+    // Binary search for the largest size that fits; a smaller text is never taller.
+    int lo = std::max(1, minSize), hi = std::max(lo, maxSize);
+    while (lo < hi) {
+        int mid = lo + (hi - lo + 1) / 2;
+        if (fits(mid)) lo = mid;
+        else hi = mid - 1;
+    }
+    fitKey = std::move(key);
+    fitSize = lo;
+    return lo;
 }
 
 void Text::Draw(const UiDrawContext& context, const UiNode& node) {
@@ -38,11 +62,13 @@ void Text::Draw(const UiDrawContext& context, const UiNode& node) {
     }
     SDL_FRect box = UiTree::ScreenBounds(node.toScreen, node.localRect);
     TextStyle style;
-    style.size = std::max(1, static_cast<int>(std::lround(fontSize * node.toScreen.ScaleY())));
+    const float scale = node.toScreen.ScaleY();
     style.color = DrawColor(node);
     style.wrapWidth = wrap ? std::max(1.0f, box.w) : 0.0f;
     style.hAlign = ToHAlign(alignment);
     style.vAlign = ToVAlign(alignment);
+    drawnSize = bestFit ? FitSize(cache, box, scale, style) : fontSize;
+    style.size = std::max(1, static_cast<int>(std::lround(drawnSize * scale)));
     cache.Set(slot, text, style);
     cache.Draw(slot, box);
 }

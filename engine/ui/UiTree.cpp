@@ -1,6 +1,9 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -123,48 +126,111 @@ UiNode RootNode(GameObject& o, Vec2 size, const Affine2& toScreen, bool onScreen
     return n;
 }
 
-void WalkChildren(const UiNode& node, const UiTree::Visitor& visit, bool includeInactive) {
-    std::vector<Transform*> kids = node.object->GetTransform().Children();
+// A plain object covers its parent's rect, seen from its own origin.
+UiRect PlainRect(const Transform& t, const UiRect& parentRect) {
+    Vec3 lp = t.LocalPosition();
+    return {parentRect.x - lp.x, parentRect.y - lp.y, parentRect.width, parentRect.height};
+}
+
+// Lays out everything below an element whose rect (own space) is `rect`, inactive objects too.
+void LayOutChildren(GameObject& o, const UiRect& rect, const LayoutGroup* layout) {
+    const std::vector<Transform*>& kids = o.GetTransform().Children();
     std::vector<std::optional<LayoutPlacement>> placed;
-    if (node.layout) {
+    if (layout) {
         // A child that fits its own children settles its size before the row or column is made.
         for (Transform* kid : kids)
             if (auto* lg = kid->GetGameObject().GetComponent<LayoutGroup>(); lg && lg->Enabled() && lg->FitChildren())
-                if (auto* rt = kid->GetGameObject().GetComponent<RectTransform>()) lg->FitOwnSize(*rt, node.localRect);
-        placed = node.layout->Arrange(node.localRect, kids);
+                if (auto* rt = kid->GetGameObject().GetComponent<RectTransform>()) lg->FitOwnSize(*rt, rect);
+        placed = layout->Arrange(rect, kids);
     }
     for (size_t i = 0; i < kids.size(); ++i) {
         Transform& t = *kids[i];
-        GameObject& o = t.GetGameObject();
-        if (!o.Alive() || (!includeInactive && !o.ActiveSelf())) continue;
-        Parts p = PartsOf(o);
-        UiNode n;
-        n.object = &o;
+        GameObject& child = t.GetGameObject();
+        if (!child.Alive()) continue;
+        Parts p = PartsOf(child);
+        UiRect childRect;
         if (p.rect) {
             bool driven = i < placed.size() && placed[i];
             if (!driven) {
                 p.rect->AbsorbMoves();
-                if (p.layout && !node.layout) p.layout->FitOwnSize(*p.rect, node.localRect);
+                if (p.layout && !layout) p.layout->FitOwnSize(*p.rect, rect);
             }
-            LayoutPlacement at = driven ? *placed[i] : ByAnchors(*p.rect, node.localRect);
+            LayoutPlacement at = driven ? *placed[i] : ByAnchors(*p.rect, rect);
             p.rect->ApplyLayout(at.size, at.pivotPosition);
-            n.localRect = p.rect->LaidOutRect();
+            childRect = p.rect->LaidOutRect();
         } else {
-            // A plain object covers its parent's rect, seen from its own origin.
-            Vec3 lp = t.LocalPosition();
-            n.localRect = node.localRect;
-            n.localRect.x -= lp.x;
-            n.localRect.y -= lp.y;
+            childRect = PlainRect(t, rect);
         }
-        n.toScreen = node.toScreen * LocalMap(t);
-        Inherit(n, node, p);
+        LayOutChildren(child, childRect, p.layout);
+    }
+}
+
+// A laid-out child's node below its parent's.
+UiNode ChildNode(const UiNode& parent, Transform& t) {
+    GameObject& o = t.GetGameObject();
+    Parts p = PartsOf(o);
+    UiNode n;
+    n.object = &o;
+    n.localRect = p.rect ? p.rect->LaidOutRect() : PlainRect(t, parent.localRect);
+    n.toScreen = parent.toScreen * LocalMap(t);
+    Inherit(n, parent, p);
+    return n;
+}
+
+void WalkChildren(const UiNode& node, const UiTree::Visitor& visit, bool includeInactive) {
+    const std::vector<Transform*>& kids = node.object->GetTransform().Children();
+    for (size_t i = 0; i < kids.size(); ++i) {
+        GameObject& o = kids[i]->GetGameObject();
+        if (!o.Alive() || (!includeInactive && !o.ActiveSelf())) continue;
+        UiNode n = ChildNode(node, *kids[i]);
         if (visit(n)) WalkChildren(n, visit, includeInactive);
     }
 }
 
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+// What the layout depends on beyond the fields that mark it dirty: which elements there are and
+// in what order, whether each is shown, and where code put its transform. Not the root's own
+// transform (an overlay canvas follows the camera), nor scales and rotations (drawing reads them).
+std::uint64_t StampChildren(const GameObject& o, std::uint64_t h) {
+    for (const Transform* t : o.GetTransform().Children()) {
+        const GameObject& child = t->GetGameObject();
+        if (!child.Alive()) continue;  // as the layout skips it (and until it is freed)
+        Vec3 lp = t->LocalPosition();
+        std::uint32_t x, y;
+        std::memcpy(&x, &lp.x, sizeof x);
+        std::memcpy(&y, &lp.y, sizeof y);
+        h = Mix(h, reinterpret_cast<std::uintptr_t>(t));
+        h = Mix(h, std::uint64_t{x} << 32 | y);
+        h = Mix(h, child.ActiveSelf() ? 1 : 0);
+        h = StampChildren(child, h);
+        h = Mix(h, 0xff);  // closes the child's list, so moving an element up a level shows
+    }
+    return h;
+}
+
 }  // namespace
 
+void UiTree::LayOut(Canvas& canvas) {
+    GameObject& o = canvas.GetGameObject();
+    if (canvas.LayoutCurrent(StampChildren(o, 0))) return;
+    // The root's size does not depend on the camera: the overlay's is fixed, a world-space one's
+    // is its sizeDelta.
+    Vec2 size{static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight)};
+    if (!canvas.IsOverlay()) {
+        auto* rt = o.GetComponent<RectTransform>();
+        size = rt ? rt->SizeDelta() : Vec2{};
+    }
+    UiNode root = RootNode(o, size, kUnplaced, false);
+    LayOutChildren(o, root.localRect, root.layout);
+    canvas.SetLaidOut(StampChildren(o, 0));
+}
+
 UiNode UiTree::CanvasRoot(Canvas& canvas, const Camera* camera) {
+    LayOut(canvas);
     GameObject& o = canvas.GetGameObject();
     if (canvas.IsOverlay()) {
         auto* rt = o.GetComponent<RectTransform>();
@@ -184,37 +250,34 @@ void UiTree::Walk(const UiNode& root, const Visitor& visit, bool includeInactive
 }
 
 std::optional<UiNode> UiTree::Find(Transform& element) {
-    Canvas* canvas = nullptr;
+    std::vector<Transform*> path;  // element first, the root last
     Transform* top = nullptr;
-    std::vector<const GameObject*> path;
     for (Transform* t = &element; t; t = t->Parent()) {
-        GameObject& o = t->GetGameObject();
-        path.push_back(&o);
-        if (auto* c = o.GetComponent<Canvas>(); c && c->Enabled()) canvas = c;
-        if (o.GetComponent<RectTransform>()) top = t;
+        path.push_back(t);
+        if (t->GetGameObject().GetComponent<RectTransform>()) top = t;
     }
-    UiNode root;
+    Canvas* canvas = nullptr;
+    if (auto* rt = element.GetGameObject().GetComponent<RectTransform>()) canvas = rt->OwningCanvas();
+    else canvas = Canvas::Outermost(element);
+
+    UiNode node;
     if (canvas) {
-        CameraView* view = CameraView::Main(element.GetWorld());
         std::optional<Camera> camera;
-        if (view) camera = view->GetCamera();
-        root = CanvasRoot(*canvas, camera ? &*camera : nullptr);
+        if (!canvas->IsOverlay())
+            if (CameraView* view = canvas->MainCamera()) camera = view->GetCamera();
+        node = CanvasRoot(*canvas, camera ? &*camera : nullptr);
+        top = &canvas->GetTransform();
     } else if (top) {
-        auto* rt = top->GetGameObject().GetComponent<RectTransform>();
-        root = RootNode(top->GetGameObject(), rt->SizeDelta(), kUnplaced, false);
+        // Outside any canvas there is no kept layout: lay the tree out now.
+        GameObject& o = top->GetGameObject();
+        node = RootNode(o, o.GetComponent<RectTransform>()->SizeDelta(), kUnplaced, false);
+        LayOutChildren(o, node.localRect, node.layout);
     } else {
         return std::nullopt;
     }
-    const GameObject* target = &element.GetGameObject();
-    std::optional<UiNode> found;
-    Walk(root, [&](const UiNode& n) {
-        if (n.object == target) {
-            found = n;
-            return false;
-        }
-        return std::find(path.begin(), path.end(), n.object) != path.end();
-    }, true);
-    return found;
+    auto at = std::find(path.begin(), path.end(), top);
+    for (auto it = std::make_reverse_iterator(at); it != path.rend(); ++it) node = ChildNode(node, **it);
+    return node;
 }
 
 SDL_FRect UiTree::ScreenBounds(const Affine2& m, const UiRect& r) {

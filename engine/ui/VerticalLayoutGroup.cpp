@@ -6,6 +6,6 @@ namespace eng {
 
 SWARM_COMPONENT(VerticalLayoutGroup);
 
-void VerticalLayoutGroup::Visit(Fields& f) { VisitLayout(f); }
+void VerticalLayoutGroup::Visit(Fields& f) { VisitRun(f); }
 
 }  // namespace eng

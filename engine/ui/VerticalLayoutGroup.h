@@ -1,12 +1,12 @@
-// Lays out this element's children in a column, top to bottom (see LayoutGroup).
+// Lays out this element's children in a column, top to bottom (see RunLayoutGroup).
 #pragma once
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RunLayoutGroup.h"
 
 namespace eng {
 
-class VerticalLayoutGroup : public LayoutGroup {
+class VerticalLayoutGroup : public RunLayoutGroup {
 public:
-    VerticalLayoutGroup() : LayoutGroup(false) {}
+    VerticalLayoutGroup() : RunLayoutGroup(false) {}
     void Visit(Fields& f) override;
 };
 

@@ -44,7 +44,7 @@ TEST(UiLayoutGroups, RowsAndColumns) {
     for (const GroupCase& c : cases) {
         UiScene ui;
         GameObject& group = ui.Element("Group", nullptr, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {300, 100}});
-        LayoutGroup& layout = c.horizontal ? static_cast<LayoutGroup&>(group.AddComponent<HorizontalLayoutGroup>())
+        RunLayoutGroup& layout = c.horizontal ? static_cast<RunLayoutGroup&>(group.AddComponent<HorizontalLayoutGroup>())
                                            : group.AddComponent<VerticalLayoutGroup>();
         layout.SetPadding({10, 10, 5, 5});
         layout.SetSpacing(10);

@@ -62,6 +62,65 @@ TEST_F(TextWidgetTest, UnchangedTextCostsNoRasterization) {
     EXPECT_EQ(outside, 0);
 }
 
+// Pixels drawn off the black background inside and outside the label's rect (x 20..320,
+// y 20..80 until resized).
+struct Ink {
+    int inside = 0, outside = 0;
+};
+Ink InkAround(const SDL_Surface* s, const SDL_FRect& rect) {
+    Ink ink;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 700; ++x) {
+            if (ColorNear(PixelAt(s, x, y), {0, 0, 0, 255}, 10)) continue;
+            bool in = x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h;
+            ++(in ? ink.inside : ink.outside);
+        }
+    return ink;
+}
+
+TEST_F(TextWidgetTest, BestFitShrinksUntilTheWrappedTextFits) {
+    text->SetBestFit(true);
+    text->SetMinSize(8);
+    text->SetMaxSize(60);
+    text->SetText("Scarab queen: armoured, slow, summons larvae when hurt");
+    Draw();
+    const int longSize = text->DrawnSize();
+    EXPECT_GT(longSize, 8);
+    EXPECT_LT(longSize, 32);
+    Ink ink = InkAround(device->Surface(), {20, 20, 300, 60});
+    EXPECT_GT(ink.inside, 50);
+    EXPECT_EQ(ink.outside, 0);
+
+    // Unchanged: no measuring, no rendering.
+    std::uint64_t measured = Rasterizations();
+    Draw();
+    Draw();
+    EXPECT_EQ(Rasterizations(), measured);
+    EXPECT_EQ(text->DrawnSize(), longSize);
+
+    // A taller box fits a larger size; a short text the largest that fits its height.
+    UiScene::Rect(text->GetGameObject()).SetSizeDelta({600, 240});
+    Draw();
+    EXPECT_GT(Rasterizations(), measured);
+    EXPECT_GT(text->DrawnSize(), longSize);
+    EXPECT_EQ(InkAround(device->Surface(), {20, 20, 600, 240}).outside, 0);
+    UiScene::Rect(text->GetGameObject()).SetSizeDelta({300, 60});
+    text->SetText("Go");
+    Draw();
+    EXPECT_GT(text->DrawnSize(), 32);
+    EXPECT_LE(text->DrawnSize(), 60);
+    EXPECT_EQ(InkAround(device->Surface(), {20, 20, 300, 60}).outside, 0);
+}
+
+TEST_F(TextWidgetTest, BestFitKeepsTheMinimumWhenNothingFits) {
+    text->SetBestFit(true);
+    text->SetMinSize(20);
+    text->SetMaxSize(40);
+    text->SetText(std::string(400, 'W'));
+    Draw();
+    EXPECT_EQ(text->DrawnSize(), 20);
+}
+
 TEST_F(TextWidgetTest, DestroyedTextGivesItsSlotBack) {
     text->SetText("Wave 3");
     Draw();
