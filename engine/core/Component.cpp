@@ -22,6 +22,10 @@ void Component::SetEnabled(bool value) {
     if (owner) owner->GetWorld().OnEnabledChanged(*this);
 }
 
+void Component::OnUpdate() { idleHooks |= 1u << static_cast<int>(World::Hook::Update); }
+void Component::OnFixedUpdate() { idleHooks |= 1u << static_cast<int>(World::Hook::FixedUpdate); }
+void Component::OnLateUpdate() { idleHooks |= 1u << static_cast<int>(World::Hook::LateUpdate); }
+
 bool Component::IsActiveAndEnabled() const { return enabled && owner && owner->ActiveInHierarchy() && Alive(); }
 
 std::string Component::TypeName() const {

@@ -46,9 +46,11 @@ public:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnFixedUpdate() {}
-    virtual void OnLateUpdate() {}
+    // The base versions of the three per-frame hooks only note that they are not overridden, so
+    // that the world stops calling them.
+    virtual void OnUpdate();
+    virtual void OnFixedUpdate();
+    virtual void OnLateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -85,6 +87,7 @@ private:
     bool started = false;
     bool enabledNotified = false;  // OnEnable ran without a matching OnDisable
     bool queuedForStart = false;
+    uint8_t idleHooks = 0;  // World::Hook bits whose base version ran
 };
 
 }  // namespace eng

@@ -17,16 +17,19 @@ GameObject::~GameObject() {
     transform->Detach();
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = transform; t; t = t->Parent())
-        if (!t->GetGameObject().activeSelf) return false;
-    return !destroyed;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform->Parent();
+    bool now = activeSelf && (!parent || parent->GetGameObject().activeInHierarchy);
+    if (now == activeInHierarchy) return;  // descendants already agree
+    activeInHierarchy = now;
+    for (Transform* child : transform->Children()) child->GetGameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf == active) return;
     bool was = ActiveInHierarchy();
     activeSelf = active;
+    RefreshActiveInHierarchy();
     world->OnActiveChanged(*this, was);
 }
 

@@ -25,7 +25,8 @@ public:
     void SetLayer(int l) { layer = l; }
 
     bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Cached: kept up to date by SetActive and reparenting, for the whole subtree.
+    bool ActiveInHierarchy() const { return activeInHierarchy && !destroyed; }
     void SetActive(bool active);
 
     Transform& GetTransform() const { return *transform; }
@@ -70,10 +71,15 @@ public:
 
 private:
     friend class World;
+    friend class Transform;
+    // Recomputes the cached flag of this object and its descendants from their parents.
+    void RefreshActiveInHierarchy();
+
     World* world;
     std::string name;
     int layer = 0;
     bool activeSelf = true;
+    bool activeInHierarchy = true;
     bool constructed = true;
     bool destroyed = false;
     Transform* transform = nullptr;

@@ -10,6 +10,7 @@ Transform::~Transform() { Detach(); }
 
 void Transform::Touch() {
     ++version;
+    stale = kAllStale;
     for (Transform* c : children) c->Touch();
 }
 
@@ -18,7 +19,10 @@ void Transform::Detach() {
         std::erase(parent->children, this);
         parent = nullptr;
     }
-    for (Transform* c : children) c->parent = nullptr;
+    for (Transform* c : children) {
+        c->parent = nullptr;
+        c->Touch();
+    }
     children.clear();
 }
 
@@ -34,18 +38,34 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return {r.x * inv(localScale.x), r.y * inv(localScale.y), r.z * inv(localScale.z)};
 }
 
-Vec3 Transform::Position() const { return parent ? parent->TransformPoint(localPosition) : localPosition; }
+Vec3 Transform::Position() const {
+    if (stale & kPositionStale) {
+        worldPosition = parent ? parent->TransformPoint(localPosition) : localPosition;
+        stale &= ~kPositionStale;
+    }
+    return worldPosition;
+}
 
 void Transform::SetPosition(Vec3 world) { SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world); }
 
-Quat Transform::Rotation() const { return parent ? (parent->Rotation() * localRotation).Normalized() : localRotation; }
+Quat Transform::Rotation() const {
+    if (stale & kRotationStale) {
+        worldRotation = parent ? (parent->Rotation() * localRotation).Normalized() : localRotation;
+        stale &= ~kRotationStale;
+    }
+    return worldRotation;
+}
 
 void Transform::SetRotation(Quat world) {
     SetLocalRotation(parent ? parent->Rotation().Inverse() * world : world);
 }
 
 Vec3 Transform::LossyScale() const {
-    return parent ? Vec3::Scale(parent->LossyScale(), localScale) : localScale;
+    if (stale & kScaleStale) {
+        worldScale = parent ? Vec3::Scale(parent->LossyScale(), localScale) : localScale;
+        stale &= ~kScaleStale;
+    }
+    return worldScale;
 }
 
 void Transform::Translate(Vec3 delta, Space space) {
@@ -85,6 +105,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
     }
     Touch();
+    GetGameObject().RefreshActiveInHierarchy();
     if (wasActive != GetGameObject().ActiveInHierarchy()) world.OnActiveChanged(GetGameObject(), wasActive);
 }
 

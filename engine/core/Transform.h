@@ -66,12 +66,19 @@ private:
     void Touch();
     void Detach();
 
+    enum : uint8_t { kPositionStale = 1, kRotationStale = 2, kScaleStale = 4, kAllStale = 7 };
+
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale{1, 1, 1};
     Transform* parent = nullptr;
     std::vector<Transform*> children;
     uint64_t version = 0;
+    // World values, computed on first read after a change of this transform or an ancestor.
+    mutable Vec3 worldPosition;
+    mutable Quat worldRotation;
+    mutable Vec3 worldScale{1, 1, 1};
+    mutable uint8_t stale = kAllStale;
 };
 
 }  // namespace eng

@@ -26,7 +26,7 @@ World::~World() {
     timers.Clear();
     // Freed without callbacks: components release engine resources in their destructors.
     roots.clear();
-    behaviours.clear();
+    for (auto& list : hookLists) list.clear();
     startQueue.clear();
     objects.clear();
     systemIndex.clear();
@@ -50,32 +50,38 @@ GameObject& World::CreateUnconstructed(std::string name, GameObject* parent) {
     if (parent) {
         o.transform->parent = parent->transform;
         parent->transform->children.push_back(o.transform);
+        o.activeInHierarchy = parent->activeInHierarchy;
     } else {
         roots.push_back(&o);
     }
     return o;
 }
 
-void World::FinishConstruction(GameObject& root) {
-    std::vector<GameObject*> tree;
+std::vector<GameObject*>& World::AcquireTree(GameObject& root) {
+    if (treeDepth == treeScratch.size()) treeScratch.emplace_back();
+    std::vector<GameObject*>& tree = treeScratch[treeDepth++];
+    tree.clear();
     CollectSubtree(root, tree);
+    return tree;
+}
+
+// Walks below hold raw pointers: callbacks may destroy objects and components, but nothing is
+// freed before the end of the frame, so a destroyed one is only skipped.
+void World::FinishConstruction(GameObject& root) {
+    std::vector<GameObject*>& tree = AcquireTree(root);
     for (GameObject* o : tree) o->constructed = true;
-    std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
-    for (auto& ref : refs) {
-        GameObject* o = ref.Get();
-        if (!o || !o->ActiveInHierarchy()) continue;
-        Activate(*o);
-    }
+    for (size_t i = 0; i < tree.size(); ++i)
+        if (tree[i]->ActiveInHierarchy()) Activate(*tree[i]);
+    ReleaseTree();
 }
 
 void World::Activate(GameObject& o) {
-    // Only this object's own components: callers walk the tree.
-    std::vector<Ref<Component>> comps;
-    for (auto& c : o.components)
-        if (c.get() != o.transform) comps.emplace_back(c.get());
-    for (auto& ref : comps) {
-        Component* c = ref.Get();
-        if (!c || !o.ActiveInHierarchy()) continue;
+    // Only this object's own components, as they stand now: callers walk the tree, and components
+    // added by these callbacks were handled when they were attached.
+    size_t n = o.components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = o.components[i].get();
+        if (c == o.transform || !c->Alive() || !o.ActiveInHierarchy()) continue;
         if (!c->created) {
             c->created = true;
             GuardCallback(*c, "OnCreate", [c] { c->OnCreate(); });
@@ -115,7 +121,10 @@ void World::QueueStart(Component& c) {
 
 void World::RunStarts() {
     while (!startQueue.empty()) {
+        // The batch reuses the storage of earlier frames; a nested run gets a fresh one.
         std::vector<Ref<Component>> batch;
+        batch.swap(startBatch);
+        batch.clear();
         batch.swap(startQueue);
         for (auto& ref : batch) {
             Component* c = ref.Get();
@@ -125,11 +134,13 @@ void World::RunStarts() {
             c->started = true;
             GuardCallback(*c, "OnStart", [c] { c->OnStart(); });
         }
+        batch.clear();
+        startBatch.swap(batch);
     }
 }
 
 void World::OnComponentAttached(Component& c) {
-    behaviours.push_back(&c);
+    for (auto& list : hookLists) list.push_back(&c);
     GameObject& o = c.GetGameObject();
     if (!o.constructed || !o.ActiveInHierarchy()) return;
     c.created = true;
@@ -141,18 +152,17 @@ void World::OnActiveChanged(GameObject& object, bool was) {
     if (!object.constructed) return;
     bool now = object.ActiveInHierarchy();
     if (was == now) return;
-    std::vector<GameObject*> tree;
-    CollectSubtree(object, tree);
-    std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
-    for (auto& ref : refs) {
-        GameObject* o = ref.Get();
-        if (!o) continue;
+    std::vector<GameObject*>& tree = AcquireTree(object);
+    for (size_t i = 0; i < tree.size(); ++i) {
+        GameObject* o = tree[i];
+        if (o->destroyed) continue;
         if (now) {
             if (o->ActiveInHierarchy()) Activate(*o);
         } else {
             Deactivate(*o);
         }
     }
+    ReleaseTree();
 }
 
 void World::OnEnabledChanged(Component& c) {
@@ -172,8 +182,7 @@ void World::OnEnabledChanged(Component& c) {
 void World::Invalidate(Object& o) { o.Invalidate(); }
 
 void World::MarkDestroyed(GameObject& root, bool runCallbacks) {
-    std::vector<GameObject*> tree;
-    CollectSubtree(root, tree);
+    std::vector<GameObject*>& tree = AcquireTree(root);
     for (GameObject* o : tree) {
         if (o->destroyed) continue;
         bool active = o->constructed && o->ActiveInHierarchy();
@@ -191,6 +200,8 @@ void World::MarkDestroyed(GameObject& root, bool runCallbacks) {
         for (auto& c : o->components) c->Invalidate();
         o->Invalidate();
     }
+    ReleaseTree();
+    if (!root.transform->Parent()) std::erase(roots, &root);
     hasGraveyard = true;
 }
 
@@ -217,8 +228,8 @@ void World::Destroy(Component& c) {
 void World::FreeDestroyed() {
     if (!hasGraveyard) return;
     hasGraveyard = false;
-    std::erase_if(behaviours, [](Component* c) { return !c->Alive(); });
-    std::erase_if(roots, [](GameObject* o) { return o->destroyed; });
+    for (auto& list : hookLists) std::erase_if(list, [](Component* c) { return !c->Alive(); });
+    std::erase_if(roots, [](GameObject* o) { return o->destroyed; });  // e.g. unparented after Destroy
     for (auto& o : objects) {
         if (o->destroyed) continue;
         std::erase_if(o->components, [](const std::unique_ptr<Component>& c) { return !c->Alive(); });
@@ -242,13 +253,6 @@ void World::SetRootIndex(GameObject& object, int index) {
     roots.insert(roots.begin() + index, &object);
 }
 
-std::vector<GameObject*> World::Roots() const {
-    std::vector<GameObject*> out;
-    for (GameObject* o : roots)
-        if (!o->destroyed) out.push_back(o);
-    return out;
-}
-
 GameObject* World::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
@@ -260,15 +264,28 @@ GameObject* World::Find(std::string_view path) const {
     return nullptr;
 }
 
-void World::ForEachBehaviour(void (Component::*fn)()) {
-    const char* what = fn == &Component::OnUpdate ? "OnUpdate"
-                       : fn == &Component::OnFixedUpdate ? "OnFixedUpdate"
-                                                         : "OnLateUpdate";
-    size_t n = behaviours.size();
+void World::RunHook(Hook hook) {
+    static constexpr void (Component::*kFns[])() = {&Component::OnFixedUpdate, &Component::OnUpdate,
+                                                     &Component::OnLateUpdate};
+    static constexpr const char* kNames[] = {"OnFixedUpdate", "OnUpdate", "OnLateUpdate"};
+    int h = static_cast<int>(hook);
+    void (Component::*fn)() = kFns[h];
+    const uint8_t idle = static_cast<uint8_t>(1u << h);
+    std::vector<Component*>& list = hookLists[h];
+    // Components that do not override the hook, and dead ones, are dropped as the loop passes
+    // them; a nested run (a callback stepping the world) only calls.
+    bool compact = !hookRunning[h];
+    hookRunning[h] = true;
+    size_t n = list.size(), kept = 0;
     for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours[i];
-        if (!c->started || !c->enabled || !c->Alive() || !c->GetGameObject().ActiveInHierarchy()) continue;
-        GuardCallback(*c, what, [c, fn] { (c->*fn)(); });
+        Component* c = list[i];
+        if (c->Alive() && !(c->idleHooks & idle) && c->started && c->enabled && c->owner->ActiveInHierarchy())
+            GuardCallback(*c, kNames[h], [c, fn] { (c->*fn)(); });
+        if (compact && c->Alive() && !(c->idleHooks & idle)) list[kept++] = c;
+    }
+    if (compact) {
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(n));
+        hookRunning[h] = false;
     }
 }
 
@@ -291,7 +308,7 @@ void World::Step(float realDelta) {
     while (clock.fixedDeltaTime > 0 && clock.fixedAccumulator + 1e-9 >= clock.fixedDeltaTime) {
         clock.fixedAccumulator -= clock.fixedDeltaTime;
         clock.inFixedStep = true;
-        ForEachBehaviour(&Component::OnFixedUpdate);
+        RunHook(Hook::FixedUpdate);
         for (auto& s : systems) s->OnFixedStep(*this, clock.fixedDeltaTime);
         clock.fixedTime += clock.fixedDeltaTime;
         clock.inFixedStep = false;
@@ -300,7 +317,7 @@ void World::Step(float realDelta) {
     clock.phase = FramePhase::Start;
     RunStarts();
     clock.phase = FramePhase::Update;
-    ForEachBehaviour(&Component::OnUpdate);
+    RunHook(Hook::Update);
     clock.phase = FramePhase::Timers;
     timers.RunDue();
     clock.phase = FramePhase::Routines;
@@ -308,7 +325,7 @@ void World::Step(float realDelta) {
     clock.phase = FramePhase::Animation;
     for (auto& s : systems) s->OnAnimate(*this, clock.deltaTime);
     clock.phase = FramePhase::LateUpdate;
-    ForEachBehaviour(&Component::OnLateUpdate);
+    RunHook(Hook::LateUpdate);
     clock.phase = FramePhase::Render;
     for (auto& s : systems) s->OnRender(*this);
     clock.phase = FramePhase::EndOfFrame;

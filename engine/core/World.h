@@ -5,6 +5,7 @@
 // Frame order: input, time, fixed steps (OnFixedUpdate, systems' fixed step), OnStart, OnUpdate,
 // timed calls, routines, animation, OnLateUpdate, render, end-of-frame routines, freeing.
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,10 @@ public:
     World& operator=(const World&) = delete;
 
     static World* Current();
+
+    // The per-frame hooks. Each has its own list of components, in attach order; a component
+    // whose hook turns out not to be overridden leaves that list after its first call.
+    enum class Hook : uint8_t { FixedUpdate, Update, LateUpdate, Count };
 
     // A new active object (under `parent`, else at the root); callbacks run as components are added.
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -67,8 +72,9 @@ public:
         return it == systemIndex.end() ? nullptr : static_cast<T*>(it->second);
     }
 
-    // Root objects in creation order (destroyed ones excluded).
-    std::vector<GameObject*> Roots() const;
+    // Root objects in creation order (destroyed ones excluded). Do not destroy roots while
+    // iterating it: copy it first.
+    const std::vector<GameObject*>& Roots() const { return roots; }
     // By slash-separated path from a root, e.g. "UI/Loading/Bar"; nullptr when absent.
     GameObject* Find(std::string_view path) const;
     size_t ObjectCount() const { return objects.size(); }
@@ -89,7 +95,10 @@ private:
     void NotifyDisabled(Component& c);
     void QueueStart(Component& c);
     void RunStarts();
-    void ForEachBehaviour(void (Component::*fn)());
+    void RunHook(Hook hook);
+    // A scratch list for one subtree walk; nested walks (callbacks that walk again) get their own.
+    std::vector<GameObject*>& AcquireTree(GameObject& root);
+    void ReleaseTree() { --treeDepth; }
     void MarkDestroyed(GameObject& object, bool runCallbacks);
     void FreeDestroyed();
 
@@ -98,8 +107,12 @@ private:
     TimerQueue timers;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<GameObject*> roots;
-    std::vector<Component*> behaviours;  // every non-transform component, in attach order
+    std::vector<Component*> hookLists[static_cast<int>(Hook::Count)];
+    bool hookRunning[static_cast<int>(Hook::Count)] = {};
     std::vector<Ref<Component>> startQueue;
+    std::vector<Ref<Component>> startBatch;
+    std::deque<std::vector<GameObject*>> treeScratch;
+    size_t treeDepth = 0;
     std::vector<std::unique_ptr<EngineSystem>> systems;
     std::unordered_map<std::type_index, EngineSystem*> systemIndex;
     bool hasGraveyard = false;

@@ -38,7 +38,7 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const { return system ? system->Att
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
     if (!system) return false;
-    system->Sync();
+    system->Sync(worldPoint, worldPoint);
     return fixture && fixture->TestPoint(b2Vec2(worldPoint.x, worldPoint.y));
 }
 
@@ -52,7 +52,10 @@ void Collider2D::OnEnable() {
 }
 
 void Collider2D::OnDisable() {
-    if (system) system->Detach(*this);
+    if (!system) return;
+    // Going inactive with its object keeps the fixture (pooled objects come back often).
+    if (Enabled() && Alive() && !GetGameObject().ActiveInHierarchy()) system->Suspend(*this);
+    else system->Detach(*this);
 }
 
 }  // namespace eng

@@ -67,10 +67,4 @@ bool ContactBuffer::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     return settings.Collides(ta->layer, tb->layer);
 }
 
-std::vector<ContactRecord> ContactBuffer::Take() {
-    std::vector<ContactRecord> out;
-    out.swap(records);
-    return out;
-}
-
 }  // namespace eng

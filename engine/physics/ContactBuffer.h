@@ -31,8 +31,9 @@ public:
     void EndContact(b2Contact* contact) override;
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
 
-    // The records so far, in the order Box2D reported them; the buffer starts empty again.
-    std::vector<ContactRecord> Take();
+    // Hands over the records so far, in the order Box2D reported them, for the empty `out`; the
+    // buffer goes on in `out`'s storage, so two vectors taking turns allocate nothing.
+    void Swap(std::vector<ContactRecord>& out) { records.swap(out); }
     size_t Pending() const { return records.size(); }
 
 private:

@@ -24,9 +24,15 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 point, float radius, L
     return p ? p->OverlapCircleAll(point, radius, layerMask, includeTriggers) : std::vector<Collider2D*>{};
 }
 
+void Physics2D::OverlapCircleAll(Vec2 point, float radius, std::vector<Collider2D*>& results, LayerMask layerMask,
+                                 bool includeTriggers) {
+    results.clear();
+    if (PhysicsSystem* p = Current()) p->OverlapCircleAll(point, radius, layerMask, includeTriggers, results);
+}
+
 Collider2D* Physics2D::OverlapCircle(Vec2 point, float radius, LayerMask layerMask, bool includeTriggers) {
-    std::vector<Collider2D*> all = OverlapCircleAll(point, radius, layerMask, includeTriggers);
-    return all.empty() ? nullptr : all.front();
+    PhysicsSystem* p = Current();
+    return p ? p->OverlapCircle(point, radius, layerMask, includeTriggers) : nullptr;
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, LayerMask layerMask, bool includeTriggers) {

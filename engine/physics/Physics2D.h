@@ -24,6 +24,9 @@ struct Physics2D {
     // Every collider overlapping the circle, oldest collider first.
     static std::vector<Collider2D*> OverlapCircleAll(Vec2 point, float radius, LayerMask layerMask = LayerMask::All(),
                                                      bool includeTriggers = true);
+    // The same into `results` (cleared first; its storage is reused).
+    static void OverlapCircleAll(Vec2 point, float radius, std::vector<Collider2D*>& results,
+                                 LayerMask layerMask = LayerMask::All(), bool includeTriggers = true);
     // The first of OverlapCircleAll, or nullptr.
     static Collider2D* OverlapCircle(Vec2 point, float radius, LayerMask layerMask = LayerMask::All(),
                                      bool includeTriggers = true);

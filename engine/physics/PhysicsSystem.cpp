@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
 #include <unordered_map>
 
 #include "engine/core/CallbackGuard.h"
@@ -30,6 +28,9 @@ constexpr int kPositionIterations = 3;
 constexpr float kMinExtent = 0.001f;  // Box2D cannot hold degenerate shapes
 constexpr float kPoseEpsilon = 1e-6f;
 constexpr float kRayLimit = 1e4f;     // an "infinite" ray is cut here
+// Below Box2D's own caps on one step's move and turn (b2_maxTranslation, b2_maxRotation).
+constexpr float kMaxDrive = 0.5f * b2_maxTranslation;
+constexpr float kMaxDriveTurn = 0.5f * b2_maxRotation;
 
 struct Pose {
     Vec2 position;
@@ -71,6 +72,26 @@ b2BodyType ToBox2D(BodyType t) {
 
 bool Live(const Collider2D* c) { return c && c->Alive() && c->IsActiveAndEnabled(); }
 
+// The angle step from `from` to `to` the short way round.
+float AngleStep(float from, float to) {
+    float d = std::remainder(to - from, 2 * kPi);
+    return d;
+}
+
+}  // namespace
+
+// An axis-aligned box a query looks in; bodies that cannot reach it may stay out of date.
+struct PhysicsSystem::Region {
+    Vec2 lo, hi;
+    bool Reaches(Vec2 centre, float radius) const {
+        float dx = centre.x - std::clamp(centre.x, lo.x, hi.x);
+        float dy = centre.y - std::clamp(centre.y, lo.y, hi.y);
+        return dx * dx + dy * dy <= radius * radius;
+    }
+};
+
+namespace {
+
 }  // namespace
 
 struct PhysicsSystem::Impl {
@@ -90,6 +111,14 @@ struct PhysicsSystem::Impl {
         std::vector<ColliderSlot*> colliders;
         uint64_t version = ~0ull;
         Pose pose;  // the pose last exchanged between body and Transform
+        float reach = 0;       // no fixture lies farther than this from the body's origin
+        Vec3 scale{1, 1, 1};   // the owner's scale when the pose was last exchanged
+        size_t index = 0;      // in `list`
+        bool pendingEnable = false;
+        // Moved by velocity in the coming step toward the Transform; its own velocity afterwards.
+        bool driven = false;
+        b2Vec2 ownVelocity;
+        float ownAngularVelocity = 0;
     };
 
     explicit Impl(PhysicsSettings& settings) : buffer(settings), world(b2Vec2(settings.gravity.x, settings.gravity.y)) {
@@ -102,7 +131,25 @@ struct PhysicsSystem::Impl {
     b2World world;
     std::unordered_map<const Collider2D*, std::unique_ptr<ColliderSlot>> colliders;
     std::unordered_map<const GameObject*, std::unique_ptr<BodySlot>> bodies;
-    std::map<std::pair<uint64_t, uint64_t>, bool> entered;  // pairs whose enter was delivered
+    std::vector<BodySlot*> list;     // the same bodies, for walking them every step
+    std::vector<BodySlot*> enabling;  // bodies of objects activated since the last sync
+    // Pairs (by collider serials) whose enter was delivered, sorted, with their trigger flag.
+    using PairKey = std::pair<uint64_t, uint64_t>;
+    std::vector<std::pair<PairKey, bool>> entered;
+    std::vector<ContactRecord> dispatchSpare;   // storage the next dispatch swaps in
+    std::vector<const FixtureTag*> queryFound;  // reused by the overlap queries
+
+    std::vector<std::pair<PairKey, bool>>::iterator FindEntered(PairKey key) {
+        auto it = std::lower_bound(entered.begin(), entered.end(), key,
+                                   [](const std::pair<PairKey, bool>& e, const PairKey& k) { return e.first < k; });
+        return it != entered.end() && it->first == key ? it : entered.end();
+    }
+    void MarkEntered(PairKey key, bool trigger) {
+        auto it = std::lower_bound(entered.begin(), entered.end(), key,
+                                   [](const std::pair<PairKey, bool>& e, const PairKey& k) { return e.first < k; });
+        if (it != entered.end() && it->first == key) it->second = trigger;
+        else entered.insert(it, {key, trigger});
+    }
 
     Geometry GeometryOf(const ColliderSlot& s) const {
         const Collider2D& c = *s.collider;
@@ -160,12 +207,15 @@ struct PhysicsSystem::Impl {
             const Transform& t = owner.GetTransform();
             slot->pose = PoseOf(t);
             slot->version = t.Version();
+            slot->scale = t.LossyScale();
             b2BodyDef def;
             def.type = b2_staticBody;
             def.position.Set(slot->pose.position.x, slot->pose.position.y);
             def.angle = slot->pose.angle;
             def.userData.pointer = reinterpret_cast<uintptr_t>(slot.get());
             slot->body = world.CreateBody(&def);
+            slot->index = list.size();
+            list.push_back(slot.get());
         }
         return *slot;
     }
@@ -173,24 +223,80 @@ struct PhysicsSystem::Impl {
     void ReleaseIfEmpty(BodySlot& b) {
         if (b.rigidbody || !b.colliders.empty()) return;
         world.DestroyBody(b.body);
+        if (b.pendingEnable) std::erase(enabling, &b);
+        list[b.index] = list.back();
+        list[b.index]->index = b.index;
+        list.pop_back();
         bodies.erase(b.owner);
     }
 
-    // Brings the body to its owner's Transform when that moved.
-    void SyncPose(BodySlot& b) {
+    // A body is on while its owner is active (and its Rigidbody2D simulated).
+    static bool WantsEnabled(const BodySlot& b) {
+        return b.owner->ActiveInHierarchy() && (!b.rigidbody || b.rigidbody->simulated);
+    }
+    // Turned on at the next sync, where its Transform stands by then.
+    void EnableLater(BodySlot& b) {
+        if (b.pendingEnable) return;
+        b.pendingEnable = true;
+        enabling.push_back(&b);
+    }
+
+    // Brings the body to its owner's Transform when that moved. `drive`: a kinematic body gets
+    // there by velocity during the coming step of `dt` (no teleport: Box2D keeps its broad-phase
+    // entry); `near`: a body that can reach neither from where it is nor from where it goes may
+    // wait for the step.
+    void SyncPose(BodySlot& b, bool drive, const PhysicsSystem::Region* near, float dt = 0) {
         const Transform& t = b.owner->GetTransform();
         if (t.Version() == b.version) return;
-        b.version = t.Version();
         Pose p = PoseOf(t);
-        if (Near(p.position, b.pose.position) && Near(p.angle, b.pose.angle)) return;
+        if (Near(p.position, b.pose.position) && Near(p.angle, b.pose.angle)) {
+            b.version = t.Version();
+            return;
+        }
+        if (near && CanWait(b, *near, p)) return;
+        b.version = t.Version();
+        b.scale = t.LossyScale();
+        b2Body& body = *b.body;
+        if (drive && body.GetType() == b2_kinematicBody && body.IsEnabled() && dt > 0) {
+            b2Vec2 at = body.GetPosition();
+            b2Vec2 move(p.position.x - at.x, p.position.y - at.y);
+            float turn = AngleStep(body.GetAngle(), p.angle);
+            b2Vec2 velocity = body.GetLinearVelocity() + (1 / dt) * move;
+            float angular = body.GetAngularVelocity() + turn / dt;
+            // Box2D caps what one step may move a body; a longer jump is a teleport.
+            if ((dt * velocity).Length() < kMaxDrive && std::fabs(dt * angular) < kMaxDriveTurn) {
+                b.driven = true;
+                b.ownVelocity = body.GetLinearVelocity();
+                b.ownAngularVelocity = body.GetAngularVelocity();
+                body.SetLinearVelocity(velocity);
+                body.SetAngularVelocity(angular);
+                b.pose = {p.position, body.GetAngle() + turn};
+                return;
+            }
+        }
         b.pose = p;
-        b.body->SetTransform(b2Vec2(p.position.x, p.position.y), p.angle);
+        body.SetTransform(b2Vec2(p.position.x, p.position.y), p.angle);
+    }
+
+    // Whether a query in `near` may leave the body where it is: it reaches the box neither from
+    // there nor from the Transform's pose, and its shapes are the ones its reach was taken from.
+    static bool CanWait(const BodySlot& b, const PhysicsSystem::Region& near, const Pose& p) {
+        if (near.Reaches(p.position, b.reach) || near.Reaches(b.pose.position, b.reach)) return false;
+        for (const ColliderSlot* s : b.colliders)
+            if (s->version == ~0ull || &s->collider->GetGameObject() != b.owner) return false;
+        return b.owner->GetTransform().LossyScale() == b.scale;
+    }
+
+    void UpdateReach(BodySlot& b, const Geometry& g) {
+        b.reach = std::max(b.reach, std::sqrt(g.center.x * g.center.x + g.center.y * g.center.y) +
+                                        std::sqrt(g.half.x * g.half.x + g.half.y * g.half.y) + kMinExtent);
     }
 
     void CreateFixture(ColliderSlot& s, BodySlot& b) {
-        SyncPose(b);
+        SyncPose(b, false, nullptr);
         s.body = &b;
         s.geometry = GeometryOf(s);
+        UpdateReach(b, s.geometry);
         s.version = s.collider->GetTransform().Version();
         s.tag.layer = s.collider->GetGameObject().Layer();
         b2PolygonShape polygon;
@@ -224,8 +330,9 @@ struct PhysicsSystem::Impl {
 
     Rigidbody2D* OwnerBody(const Collider2D& c, PhysicsSystem* system) const {
         for (const Transform* t = &c.GetTransform(); t; t = t->Parent())
-            for (Rigidbody2D* rb : t->GetGameObject().GetComponents<Rigidbody2D>())
-                if (rb->system == system && rb->body) return rb;
+            for (auto& component : t->GetGameObject().Components())
+                if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get()); rb && rb->Alive() && rb->system == system && rb->body)
+                    return rb;
         return nullptr;
     }
 
@@ -251,7 +358,11 @@ struct PhysicsSystem::Impl {
             body.SetLinearVelocity(b2Vec2(0, 0));
             body.SetAngularVelocity(0);
         }
-        if (body.IsEnabled() != rb.simulated) body.SetEnabled(rb.simulated);
+        if (!rb.simulated || !b.owner->ActiveInHierarchy()) {
+            if (body.IsEnabled()) body.SetEnabled(false);
+        } else if (!body.IsEnabled()) {
+            EnableLater(b);
+        }
         ApplyMass(b);
     }
 };
@@ -263,7 +374,7 @@ PhysicsSystem::~PhysicsSystem() {
         slot->collider->system = nullptr;
         slot->collider->fixture = nullptr;
     }
-    for (auto& [owner, slot] : impl->bodies)
+    for (Impl::BodySlot* slot : impl->list)
         if (slot->rigidbody) {
             slot->rigidbody->system = nullptr;
             slot->rigidbody->body = nullptr;
@@ -286,8 +397,8 @@ void PhysicsSystem::SetLayersCollide(int a, int b, bool collide) {
     for (auto& [collider, slot] : impl->colliders)
         if (slot->fixture) slot->fixture->Refilter();
     // Refilter only touches the proxies; a pose refresh makes Box2D pair them in the next step.
-    if (!impl->bodies.empty()) {
-        b2Body* any = impl->bodies.begin()->second->body;
+    if (!impl->list.empty()) {
+        b2Body* any = impl->list.front()->body;
         any->SetTransform(any->GetPosition(), any->GetAngle());
     }
 }
@@ -295,7 +406,12 @@ void PhysicsSystem::SetLayersCollide(int a, int b, bool collide) {
 // --- components -------------------------------------------------------------------------
 
 void PhysicsSystem::Attach(Collider2D& collider) {
-    if (collider.system == this) return;
+    if (collider.system == this) {
+        // Kept while its object was inactive: only its body comes back on.
+        auto it = impl->colliders.find(&collider);
+        if (it != impl->colliders.end() && it->second->body) impl->EnableLater(*it->second->body);
+        return;
+    }
     auto slot = std::make_unique<Impl::ColliderSlot>();
     slot->collider = &collider;
     slot->tag.collider = &collider;
@@ -318,8 +434,30 @@ void PhysicsSystem::Detach(Collider2D& collider) {
     collider.fixture = nullptr;
 }
 
+void PhysicsSystem::Suspend(Collider2D& collider) {
+    auto it = impl->colliders.find(&collider);
+    Impl::BodySlot* b = it == impl->colliders.end() ? nullptr : it->second->body;
+    // Only a body whose owner went inactive with it can be switched off whole.
+    if (!b || b->owner->ActiveInHierarchy()) {
+        Detach(collider);
+        return;
+    }
+    if (b->body->IsEnabled()) b->body->SetEnabled(false);  // ends its contacts (exits recorded)
+}
+
+void PhysicsSystem::Suspend(Rigidbody2D& rb) {
+    if (rb.system != this) return;
+    auto it = impl->bodies.find(&rb.GetGameObject());
+    if (it == impl->bodies.end() || it->second->rigidbody != &rb) return;
+    if (rb.body->IsEnabled()) rb.body->SetEnabled(false);
+}
+
 void PhysicsSystem::Attach(Rigidbody2D& rb) {
-    if (rb.system == this) return;
+    if (rb.system == this) {
+        auto it = impl->bodies.find(&rb.GetGameObject());
+        if (it != impl->bodies.end() && it->second->rigidbody == &rb) impl->ApplyBody(*it->second);
+        return;
+    }
     Impl::BodySlot& b = impl->BodyOf(rb.GetGameObject());
     if (b.rigidbody) {
         Log::Error("Rigidbody2D: '" + rb.GetGameObject().Path() + "' already has a Rigidbody2D; the second one is ignored");
@@ -369,13 +507,12 @@ void PhysicsSystem::Forget(Rigidbody2D& rb) {
     if (rb.system != this) return;
     rb.system = nullptr;
     rb.body = nullptr;
-    for (auto& [owner, slot] : impl->bodies) {
-        if (slot->rigidbody != &rb) continue;
-        slot->rigidbody = nullptr;
-        if (!slot->colliders.empty()) slot->body->SetType(b2_staticBody);
-        impl->ReleaseIfEmpty(*slot);
-        return;
-    }
+    auto it = impl->bodies.find(&rb.GetGameObject());
+    if (it == impl->bodies.end() || it->second->rigidbody != &rb) return;
+    Impl::BodySlot& slot = *it->second;
+    slot.rigidbody = nullptr;
+    if (!slot.colliders.empty()) slot.body->SetType(b2_staticBody);
+    impl->ReleaseIfEmpty(slot);
 }
 
 void PhysicsSystem::ShapeChanged(Collider2D& collider) {
@@ -400,10 +537,43 @@ Rigidbody2D* PhysicsSystem::AttachedRigidbody(const Collider2D& collider) const 
 
 // --- stepping ---------------------------------------------------------------------------
 
-void PhysicsSystem::Sync() {
-    for (auto& [owner, slot] : impl->bodies) {
+void PhysicsSystem::Sync() { SyncBodies(false, nullptr, 0); }
+
+void PhysicsSystem::Sync(Vec2 lo, Vec2 hi) {
+    Region near{lo, hi};
+    SyncBodies(false, &near, 0);
+}
+
+void PhysicsSystem::EnablePending() {
+    while (!impl->enabling.empty()) {
+        Impl::BodySlot* b = impl->enabling.back();
+        impl->enabling.pop_back();
+        b->pendingEnable = false;
+        if (!b->owner->ActiveInHierarchy()) continue;
+        // Parts switched off while their object was inactive had no OnDisable: let go of them now.
+        if (b->rigidbody && !b->rigidbody->IsActiveAndEnabled()) {
+            bool last = b->colliders.empty();
+            Detach(*b->rigidbody);
+            if (last) continue;
+        }
+        bool released = false;
+        for (size_t i = b->colliders.size(); i-- > 0 && !released;) {
+            Collider2D& c = *b->colliders[i]->collider;
+            if (c.IsActiveAndEnabled()) continue;
+            released = !b->rigidbody && b->colliders.size() == 1;
+            Detach(c);
+        }
+        if (released) continue;
+        impl->SyncPose(*b, false, nullptr);
+        if (Impl::WantsEnabled(*b) && !b->body->IsEnabled()) b->body->SetEnabled(true);
+    }
+}
+
+void PhysicsSystem::SyncBodies(bool drive, const Region* near, float dt) {
+    EnablePending();
+    for (Impl::BodySlot* slot : impl->list) {
         Impl::BodySlot& b = *slot;
-        impl->SyncPose(b);
+        impl->SyncPose(b, drive, near, dt);
         bool reshaped = false;
         for (Impl::ColliderSlot* s : b.colliders) {
             int layer = s->collider->GetGameObject().Layer();
@@ -418,6 +588,7 @@ void PhysicsSystem::Sync() {
             Geometry g = impl->GeometryOf(*s);
             if (g == s->geometry) continue;
             s->geometry = g;
+            impl->UpdateReach(b, g);
             impl->WriteShape(*s->fixture->GetShape(), g);
             reshaped = true;
         }
@@ -431,8 +602,8 @@ void PhysicsSystem::Sync() {
 void PhysicsSystem::OnFixedStep(World&, float fixedDelta) { Step(fixedDelta); }
 
 void PhysicsSystem::Step(float dt) {
-    Sync();
-    for (auto& [owner, slot] : impl->bodies)
+    SyncBodies(true, nullptr, dt);
+    for (Impl::BodySlot* slot : impl->list)
         if (slot->rigidbody && slot->rigidbody->constraints == RigidbodyConstraints2D::FreezeAll) {
             slot->body->SetLinearVelocity(b2Vec2(0, 0));
             slot->body->SetAngularVelocity(0);
@@ -440,24 +611,40 @@ void PhysicsSystem::Step(float dt) {
     impl->world.Step(dt, kVelocityIterations, kPositionIterations);
 
     // Moving bodies back to their Transforms; frozen ones back where they were.
-    for (auto& [owner, slot] : impl->bodies) {
+    for (Impl::BodySlot* slot : impl->list) {
         Impl::BodySlot& b = *slot;
+        bool driven = b.driven;
+        b.driven = false;
         if (!b.rigidbody || b.body->GetType() == b2_staticBody || !b.body->IsEnabled()) continue;
         if (b.rigidbody->constraints == RigidbodyConstraints2D::FreezeAll) {
-            b.body->SetTransform(b2Vec2(b.pose.position.x, b.pose.position.y), b.pose.angle);
+            b2Vec2 at(b.pose.position.x, b.pose.position.y);
+            if (b.body->GetPosition() != at || b.body->GetAngle() != b.pose.angle) b.body->SetTransform(at, b.pose.angle);
             b.body->SetLinearVelocity(b2Vec2(0, 0));
             b.body->SetAngularVelocity(0);
             continue;
+        }
+        if (driven) {
+            b.body->SetLinearVelocity(b.ownVelocity);
+            b.body->SetAngularVelocity(b.ownAngularVelocity);
+            // Moved by code alone: the Transform already stands where the body went.
+            if (b.ownVelocity == b2Vec2(0, 0) && b.ownAngularVelocity == 0) {
+                b.pose.angle = b.body->GetAngle();
+                continue;
+            }
         }
         Vec2 p{b.body->GetPosition().x, b.body->GetPosition().y};
         float a = b.body->GetAngle();
         if (Near(p, b.pose.position, 0) && Near(a, b.pose.angle, 0)) continue;
         Transform& t = b.owner->GetTransform();
+        uint64_t before = t.Version();
         t.SetPosition({p.x, p.y, t.Position().z});
         if (!Near(a, b.pose.angle, 0))
             t.SetRotation(Quat::AngleAxis((a - b.pose.angle) * kRad2Deg, {0, 0, 1}) * t.Rotation());
         b.pose = {p, a};
         b.version = t.Version();
+        // Colliders on the body's own object moved with it: their shapes in its frame stay.
+        for (Impl::ColliderSlot* s : b.colliders)
+            if (s->version == before && &s->collider->GetTransform() == &t) s->version = b.version;
     }
     Dispatch();
 }
@@ -481,15 +668,17 @@ void Deliver(Collider2D& own, Collider2D& other, Rigidbody2D* otherBody, Rigidbo
                               : (begin ? &Component::OnCollisionEnter2D : &Component::OnCollisionExit2D);
     const char* what = r.isTrigger ? (begin ? "OnTriggerEnter2D" : "OnTriggerExit2D")
                                    : (begin ? "OnCollisionEnter2D" : "OnCollisionExit2D");
-    std::vector<GameObject*> receivers{&own.GetGameObject()};
-    if (ownBody && &ownBody->GetGameObject() != &own.GetGameObject()) receivers.push_back(&ownBody->GetGameObject());
+    GameObject* receivers[2] = {&own.GetGameObject(), nullptr};
+    if (ownBody && &ownBody->GetGameObject() != &own.GetGameObject()) receivers[1] = &ownBody->GetGameObject();
     for (GameObject* o : receivers) {
-        std::vector<Ref<Component>> comps;
-        for (auto& c : o->Components()) comps.emplace_back(c.get());
-        Ref<GameObject> object(o);
-        for (auto& ref : comps) {
-            Component* c = ref.Get();
-            if (!c || !c->Enabled() || !object || !object->ActiveInHierarchy()) continue;
+        if (!o) continue;
+        // The components as they stand now; nothing is freed before the end of the frame, so one
+        // destroyed by an earlier callback is only skipped.
+        const auto& components = o->Components();
+        size_t n = components.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components[i].get();
+            if (!c->Alive() || !c->Enabled() || !o->Alive() || !o->ActiveInHierarchy()) continue;
             GuardCallback(*c, what, [&] { (c->*fn)(contact); });
         }
     }
@@ -497,19 +686,23 @@ void Deliver(Collider2D& own, Collider2D& other, Rigidbody2D* otherBody, Rigidbo
 }  // namespace
 
 void PhysicsSystem::Dispatch() {
-    std::vector<ContactRecord> records = impl->buffer.Take();
+    // Two buffers take turns, so a dispatch allocates nothing once they have grown.
+    std::vector<ContactRecord> records;
+    records.swap(impl->dispatchSpare);
+    records.clear();
+    impl->buffer.Swap(records);
     for (const ContactRecord& r : records) {
         auto key = std::minmax(r.serialA, r.serialB);
         if (r.begin) {
             Collider2D* a = r.a.Get();
             Collider2D* b = r.b.Get();
             if (!Live(a) || !Live(b)) continue;
-            impl->entered[key] = r.isTrigger;
+            impl->MarkEntered(key, r.isTrigger);
             Deliver(*a, *b, AttachedRigidbody(*b), AttachedRigidbody(*a), r, -r.normal, true);
             if (Live(b) && Live(r.a.Get()))
                 Deliver(*b, *a, AttachedRigidbody(*a), AttachedRigidbody(*b), r, r.normal, true);
         } else {
-            auto it = impl->entered.find(key);
+            auto it = impl->FindEntered(key);
             if (it == impl->entered.end()) continue;
             ContactRecord exit = r;
             exit.isTrigger = it->second;
@@ -521,6 +714,8 @@ void PhysicsSystem::Dispatch() {
             if (Live(b) && r.a.Get()) Deliver(*b, *a, AttachedRigidbody(*a), AttachedRigidbody(*b), exit, {}, false);
         }
     }
+    records.clear();
+    impl->dispatchSpare.swap(records);
 }
 
 // --- queries ----------------------------------------------------------------------------
@@ -535,28 +730,30 @@ bool Accepts(b2Fixture* f, LayerMask mask, bool includeTriggers) {
     return mask.Contains(tag->collider->GetGameObject().Layer());
 }
 
-std::vector<Collider2D*> Sorted(std::vector<const FixtureTag*>& tags) {
+void SortInto(std::vector<const FixtureTag*>& tags, std::vector<Collider2D*>& out) {
     std::sort(tags.begin(), tags.end(), [](const FixtureTag* x, const FixtureTag* y) { return x->serial < y->serial; });
-    std::vector<Collider2D*> out;
+    out.clear();
     out.reserve(tags.size());
     for (const FixtureTag* t : tags) out.push_back(t->collider);
-    return out;
 }
 
+template <class Test>
 class Collect final : public b2QueryCallback {
 public:
-    template <class Test>
-    Collect(LayerMask mask, bool triggers, Test test) : mask(mask), triggers(triggers), test(std::move(test)) {}
+    Collect(LayerMask mask, bool triggers, Test test, std::vector<const FixtureTag*>& found)
+        : found(found), mask(mask), triggers(triggers), test(std::move(test)) {
+        found.clear();
+    }
     bool ReportFixture(b2Fixture* f) override {
         if (Accepts(f, mask, triggers) && test(f)) found.push_back(TagOf(f));
         return true;
     }
-    std::vector<const FixtureTag*> found;
+    std::vector<const FixtureTag*>& found;
 
 private:
     LayerMask mask;
     bool triggers;
-    std::function<bool(b2Fixture*)> test;
+    Test test;
 };
 
 class Closest final : public b2RayCastCallback {
@@ -585,9 +782,9 @@ std::optional<RaycastHit2D> PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, 
     Vec2 dir = direction.Normalized();
     if (dir.SqrLength() == 0 || !(distance > 0)) return std::nullopt;
     float length = std::min(distance, kRayLimit);
-    Sync();
-    Closest cb(mask, includeTriggers);
     Vec2 end = origin + dir * length;
+    Sync({std::min(origin.x, end.x), std::min(origin.y, end.y)}, {std::max(origin.x, end.x), std::max(origin.y, end.y)});
+    Closest cb(mask, includeTriggers);
     impl->world.RayCast(&cb, b2Vec2(origin.x, origin.y), b2Vec2(end.x, end.y));
     if (!cb.hit) return std::nullopt;
     RaycastHit2D hit;
@@ -601,32 +798,56 @@ std::optional<RaycastHit2D> PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, 
 }
 
 std::vector<Collider2D*> PhysicsSystem::OverlapCircleAll(Vec2 point, float radius, LayerMask mask, bool includeTriggers) {
-    if (!(radius >= 0)) return {};
-    Sync();
+    std::vector<Collider2D*> out;
+    OverlapCircleAll(point, radius, mask, includeTriggers, out);
+    return out;
+}
+
+void PhysicsSystem::FindInCircle(Vec2 point, float radius, LayerMask mask, bool includeTriggers) {
+    impl->queryFound.clear();
+    if (!(radius >= 0)) return;
     b2CircleShape circle;
     circle.m_p.Set(point.x, point.y);
     circle.m_radius = std::max(radius, kMinExtent);
-    b2Transform identity;
-    identity.SetIdentity();
-    Collect cb(mask, includeTriggers, [&](b2Fixture* f) {
-        return b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform());
-    });
     b2AABB box;
     box.lowerBound.Set(point.x - circle.m_radius, point.y - circle.m_radius);
     box.upperBound.Set(point.x + circle.m_radius, point.y + circle.m_radius);
+    Sync({box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y});
+    b2Transform identity;
+    identity.SetIdentity();
+    auto overlaps = [&circle, &identity](b2Fixture* f) {
+        return b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform());
+    };
+    Collect<decltype(overlaps)> cb(mask, includeTriggers, overlaps, impl->queryFound);
     impl->world.QueryAABB(&cb, box);
-    return Sorted(cb.found);
+}
+
+void PhysicsSystem::OverlapCircleAll(Vec2 point, float radius, LayerMask mask, bool includeTriggers,
+                                     std::vector<Collider2D*>& out) {
+    FindInCircle(point, radius, mask, includeTriggers);
+    SortInto(impl->queryFound, out);
+}
+
+Collider2D* PhysicsSystem::OverlapCircle(Vec2 point, float radius, LayerMask mask, bool includeTriggers) {
+    FindInCircle(point, radius, mask, includeTriggers);
+    const FixtureTag* first = nullptr;
+    for (const FixtureTag* t : impl->queryFound)
+        if (!first || t->serial < first->serial) first = t;
+    return first ? first->collider : nullptr;
 }
 
 std::vector<Collider2D*> PhysicsSystem::OverlapPointAll(Vec2 point, LayerMask mask, bool includeTriggers) {
-    Sync();
     b2Vec2 p(point.x, point.y);
-    Collect cb(mask, includeTriggers, [p](b2Fixture* f) { return f->TestPoint(p); });
     b2AABB box;
     box.lowerBound.Set(point.x - kMinExtent, point.y - kMinExtent);
     box.upperBound.Set(point.x + kMinExtent, point.y + kMinExtent);
+    Sync({box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y});
+    auto contains = [p](b2Fixture* f) { return f->TestPoint(p); };
+    Collect<decltype(contains)> cb(mask, includeTriggers, contains, impl->queryFound);
     impl->world.QueryAABB(&cb, box);
-    return Sorted(cb.found);
+    std::vector<Collider2D*> out;
+    SortInto(cb.found, out);
+    return out;
 }
 
 // --- installation -----------------------------------------------------------------------

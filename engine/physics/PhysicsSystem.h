@@ -1,7 +1,10 @@
 // The 2D physics of one world over Box2D: owns the b2World, keeps one body per object that has
 // a Rigidbody2D or a collider without one, mirrors moved Transforms into bodies before each
 // step, steps at the fixed step, writes moving bodies back to their Transforms, and dispatches
-// the contacts found during the step once it is over.
+// the contacts found during the step once it is over. A kinematic body whose Transform code moved
+// gets there by velocity during the next step rather than by a teleport, so Box2D keeps its
+// broad-phase entry; its contacts there are reported from the step after. The body of an
+// inactive object is switched off, not destroyed.
 //
 // Contact dispatch: OnTriggerEnter2D/Exit2D when either collider is a trigger, else
 // OnCollisionEnter2D/Exit2D, to the enabled components of each collider's object (and of its
@@ -40,14 +43,20 @@ public:
 
     void OnFixedStep(World& world, float fixedDelta) override;
 
-    // Applies moved transforms, changed shapes and newly enabled colliders and bodies now.
+    // Applies moved transforms, changed shapes and newly enabled colliders and bodies now; the
+    // box form moves only the bodies that could reach the box (what a query there needs).
     void Sync();
+    void Sync(Vec2 lo, Vec2 hi);
     // One physics step of `dt` seconds with its contact dispatch (OnFixedStep calls it).
     void Step(float dt);
 
     std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
                                         bool includeTriggers);
     std::vector<Collider2D*> OverlapCircleAll(Vec2 point, float radius, LayerMask mask, bool includeTriggers);
+    // The same into the caller's storage (reused, nothing allocated once it has grown).
+    void OverlapCircleAll(Vec2 point, float radius, LayerMask mask, bool includeTriggers, std::vector<Collider2D*>& out);
+    // The oldest collider overlapping the circle, or nullptr.
+    Collider2D* OverlapCircle(Vec2 point, float radius, LayerMask mask, bool includeTriggers);
     std::vector<Collider2D*> OverlapPointAll(Vec2 point, LayerMask mask, bool includeTriggers);
 
     Vec2 Gravity() const;
@@ -66,6 +75,10 @@ public:
     void Detach(Collider2D& collider);
     void Attach(Rigidbody2D& body);
     void Detach(Rigidbody2D& body);
+    // The object went inactive: its body is switched off but kept, to come back on (where its
+    // Transform stands then) at the next sync after the object is activated again.
+    void Suspend(Collider2D& collider);
+    void Suspend(Rigidbody2D& body);
     void ShapeChanged(Collider2D& collider);
     void BodyChanged(Rigidbody2D& body);
     Rigidbody2D* AttachedRigidbody(const Collider2D& collider) const;
@@ -74,6 +87,11 @@ public:
     void Forget(Rigidbody2D& body);
 
 private:
+    struct Region;
+    void SyncBodies(bool drive, const Region* near, float dt);
+    void EnablePending();
+    // The colliders overlapping the circle into the query scratch list, unordered.
+    void FindInCircle(Vec2 point, float radius, LayerMask mask, bool includeTriggers);
     void Dispatch();
 
     struct Impl;

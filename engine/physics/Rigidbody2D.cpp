@@ -94,7 +94,10 @@ void Rigidbody2D::OnEnable() {
 }
 
 void Rigidbody2D::OnDisable() {
-    if (system) system->Detach(*this);
+    if (!system) return;
+    // Going inactive with its object keeps the body, switched off (pooled objects come back often).
+    if (Enabled() && Alive() && !GetGameObject().ActiveInHierarchy()) system->Suspend(*this);
+    else system->Detach(*this);
 }
 
 }  // namespace eng

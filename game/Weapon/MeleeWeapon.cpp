@@ -21,9 +21,12 @@ void MeleeWeapon::Visit(eng::Fields& f) {
 // The target is not used: whatever stands in the circle is struck, an object once per collider.
 void MeleeWeapon::PerformAttack(eng::Transform*) {
     eng::Vec2 centre = (GetTransform().Position() + rangeOffset).XY();
-    std::vector<eng::Collider2D*> found = eng::Physics2D::OverlapCircleAll(centre, range, targetMask);
-    // Handles, since a hit's listeners may destroy what the query returned.
-    std::vector<eng::Ref<eng::Collider2D>> hits(found.begin(), found.end());
+    eng::Physics2D::OverlapCircleAll(centre, range, found, targetMask);
+    // Handles, since a hit's listeners may destroy what the query returned. The list is taken out
+    // of the member for the loop, so that a strike made from a listener gets its own.
+    std::vector<eng::Ref<eng::Collider2D>> hits;
+    hits.swap(this->hits);
+    hits.assign(found.begin(), found.end());
     float damage = props.Damage();
     for (const eng::Ref<eng::Collider2D>& hit : hits) {
         eng::Collider2D* collider = hit.Get();
@@ -34,6 +37,8 @@ void MeleeWeapon::PerformAttack(eng::Transform*) {
         health->TakeDamage(&GetGameObject(), damage);
         onDealingDamage.Invoke(struck.Get(), damage);
     }
+    hits.clear();
+    this->hits.swap(hits);
     WeaponSounds::Play(takeDamageSoundID);
 }
 

@@ -26,6 +26,8 @@ public:
     eng::GameObject* Instigator() const { return instigator.Get(); }
     float Damage() const { return damage; }
     eng::Vec2 Direction() const { return direction; }
+    // The transform this flight was aimed at (nullptr once gone).
+    eng::Transform* TargetPoint() const { return targetPoint.Get(); }
 
     void Visit(eng::Fields& f) override;
     void OnCreate() override;

@@ -50,8 +50,10 @@ eng::Vec2 RangedWeapon::DirectionTo(const eng::Transform& target) const {
 
 void RangedWeapon::Launch(ABullet& bullet, eng::Transform* aimed, eng::Vec2 direction, float damage) {
     bullet.Init(&GetGameObject(), targetMask, FirePoint(), aimed, direction, damage);
-    eng::Ref<eng::Transform> target(aimed);
-    bullet.onDealDamage.AddListener([this, target](float dealt) { onDealingDamage.Invoke(target.Get(), dealt); },
+    // The bullet keeps the aimed transform for its flight and drops this relay when it ends; two
+    // pointers keep the relay inside std::function's own storage.
+    ABullet* shot = &bullet;
+    bullet.onDealDamage.AddListener([this, shot](float dealt) { onDealingDamage.Invoke(shot->TargetPoint(), dealt); },
                                     this);
 }
 
