@@ -47,7 +47,7 @@ const void* Fields::Slot(const char* name, const std::type_info& type) {
     // Visits list their fields in the same order every time: the next slot is almost always it.
     if (nextSlot < slots->size()) {
         const FieldSlot& s = (*slots)[nextSlot];
-        if ((s.name == name || std::strcmp(s.name, name) == 0) && *s.type == type) {
+        if ((s.name == name || std::strcmp(s.name, name) == 0) && (s.type == &type || *s.type == type)) {
             ++nextSlot;
             return s.address;
         }
