@@ -2,7 +2,8 @@
 // Visit(Fields&); the same list loads JSON, instantiates templates and drives the validator.
 // Modes: Load reads JSON (once, when a template is built); Capture lists the fields of a decoded
 // object and Copy copies them field by field into a new one (instancing); FindMethod and
-// ListMethods serve authored bindings.
+// ListMethods serve authored bindings. Copy finds each field by name and type, so a Visit lists
+// its fields whatever their values.
 //
 //   void Visit(eng::Fields& f) override {
 //       f.Field("speed", speed);
