@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/content/PrototypeBuilder.h"
+
 namespace eng {
 
 namespace {
@@ -42,19 +44,64 @@ std::optional<Json> Content::ReadJson(const std::string& relative, LoadContext& 
     }
     std::stringstream ss;
     ss << in.rdbuf();
+    return ParseJson(ss.str(), context);
+}
+
+namespace {
+// Deepest nesting of arrays and objects, counted up to `limit + 1` (copying or printing a value
+// recurses once per level).
+int NestingDepth(const std::string& text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) break;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+}  // namespace
+
+std::optional<Json> Content::ParseJson(const std::string& text, LoadContext& context) {
+    if (NestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
+        context.Error("", "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return std::nullopt;
+    }
     try {
-        return Json::parse(ss.str());
+        return Json::parse(text);
     } catch (const Json::exception& e) {
-        // Parse errors, and numbers beyond the range of a double.
+        // Malformed text, and numbers beyond a double's range.
         context.Error("", std::string("not valid JSON: ") + e.what());
         return std::nullopt;
     }
 }
 
-std::shared_ptr<DataAsset> Assets::LoadDataAny(const std::string& relative, const std::type_info* expected) {
-    auto& cache = DataCache();
-    if (auto it = cache.find(relative); it != cache.end()) return it->second;
-    LoadContext ctx(relative);
+std::string Prefab::RootName() const {
+    auto it = tree.is_object() ? tree.find("name") : tree.end();
+    return it != tree.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+const Prototype* Prefab::Built() const {
+    if (!tried) {
+        tried = true;
+        LoadContext ctx(path);
+        built = PrototypeBuilder::Build(tree, false, ctx);
+        ctx.LogErrors();
+    }
+    return built.get();
+}
+
+namespace {
+std::shared_ptr<DataAsset> ReadData(const std::string& relative, LoadContext& ctx) {
     std::shared_ptr<DataAsset> asset;
     if (auto json = Content::ReadJson(relative, ctx)) {
         if (!json->is_object() || !json->contains("type") || !(*json)["type"].is_string()) {
@@ -73,23 +120,43 @@ std::shared_ptr<DataAsset> Assets::LoadDataAny(const std::string& relative, cons
             }
         }
     }
+    return asset;
+}
+}  // namespace
+
+std::shared_ptr<DataAsset> Assets::LoadDataAny(const std::string& relative, const std::type_info* expected) {
+    auto& cache = DataCache();
+    if (auto it = cache.find(relative); it != cache.end()) return it->second;
+    LoadContext ctx(relative);
+    std::shared_ptr<DataAsset> asset;
+    try {
+        asset = ReadData(relative, ctx);
+    } catch (const std::exception& e) {
+        ctx.Error("", std::string("cannot be read: ") + e.what());
+        asset.reset();
+    }
     ctx.LogErrors();
     if (asset) cache[relative] = asset;
     return asset;
 }
 
 std::shared_ptr<Prefab> Assets::LoadPrefab(const std::string& relative) {
+    LoadContext ctx(relative);
+    std::shared_ptr<Prefab> prefab = ReadPrefab(relative, ctx);
+    ctx.LogErrors();
+    return prefab && prefab->Built() ? prefab : nullptr;
+}
+
+std::shared_ptr<Prefab> Assets::ReadPrefab(const std::string& relative, LoadContext& ctx) {
     auto& cache = PrefabCache();
     if (auto it = cache.find(relative); it != cache.end()) return it->second;
-    LoadContext ctx(relative);
     auto json = Content::ReadJson(relative, ctx);
     if (json && !json->is_object()) {
         ctx.Error("", "a template is one object");
         json.reset();
     }
-    ctx.LogErrors();
     if (!json) return nullptr;
-    auto prefab = std::make_shared<Prefab>(Prefab{relative, std::move(*json)});
+    auto prefab = std::make_shared<Prefab>(relative, std::move(*json));
     cache[relative] = prefab;
     return prefab;
 }

@@ -20,15 +20,27 @@ struct Content {
     // The file of a content-relative path ("templates/enemies/larva.json").
     static std::string FileOf(const std::string& relative);
     static bool Exists(const std::string& relative);
-    // Parses a content JSON file; problems (missing, unreadable, malformed) go to `context`.
+    // Parses a content JSON file; problems (missing, unreadable, malformed, nested deeper than
+    // kMaxJsonDepth) go to `context`.
     static std::optional<Json> ReadJson(const std::string& relative, LoadContext& context);
+    static std::optional<Json> ParseJson(const std::string& text, LoadContext& context);
+    static constexpr int kMaxJsonDepth = 512;
 };
 
-// A parsed template: instantiated into objects by SceneLoader.
+class Prototype;
+
+// A template: its JSON and, built from it once, the prototype that SceneLoader instantiates.
 struct Prefab {
+    Prefab(std::string path, Json tree) : path(std::move(path)), tree(std::move(tree)) {}
     std::string path;
     Json tree;
-    std::string RootName() const { return tree.value("name", std::string()); }
+    std::string RootName() const;
+    // Built on first use (its problems logged then), on the main thread; null when it cannot be.
+    const Prototype* Built() const;
+
+private:
+    mutable std::shared_ptr<const Prototype> built;
+    mutable bool tried = false;
 };
 
 // How each kind of asset loads from its content path. Layers specialize it for their assets
@@ -42,7 +54,10 @@ struct Assets {
     static std::shared_ptr<T> LoadData(const std::string& relative) {
         return std::dynamic_pointer_cast<T>(LoadDataAny(relative, &typeid(T)));
     }
+    // A template with its prototype built; problems are logged.
     static std::shared_ptr<Prefab> LoadPrefab(const std::string& relative);
+    // The parsed template only (for placing it inside another); problems go to `context`.
+    static std::shared_ptr<Prefab> ReadPrefab(const std::string& relative, LoadContext& context);
     // Forgets every cached asset (tests that rewrite content files).
     static void ClearCache();
 };

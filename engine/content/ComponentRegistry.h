@@ -15,6 +15,8 @@ struct ComponentRegistry {
     using Factory = std::function<std::unique_ptr<Component>()>;
     static bool Add(const std::string& name, const std::type_info& type, Factory factory);
     static std::unique_ptr<Component> Make(const std::string& name);
+    // The factory registered under `name` (it lives as long as the program), or nullptr.
+    static const Factory* Find(const std::string& name);
     static bool Has(const std::string& name);
     // The registered name of a C++ type, or "" when it has none.
     static std::string NameOf(const std::type_info& type);

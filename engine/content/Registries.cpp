@@ -45,6 +45,12 @@ std::unique_ptr<Component> ComponentRegistry::Make(const std::string& name) {
     return it == t.byName.end() ? nullptr : it->second();
 }
 
+const ComponentRegistry::Factory* ComponentRegistry::Find(const std::string& name) {
+    auto& t = Components();
+    auto it = t.byName.find(name);
+    return it == t.byName.end() ? nullptr : &it->second;
+}
+
 bool ComponentRegistry::Has(const std::string& name) { return Components().byName.count(name) > 0; }
 
 std::string ComponentRegistry::NameOf(const std::type_info& type) {

@@ -1,88 +1,16 @@
 #include "engine/content/SceneLoader.h"
 
 #include <filesystem>
+#include <set>
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/content/PrototypeBuilder.h"
 #include "engine/core/Log.h"
 
 namespace eng {
 
 namespace {
-const char* const kObjectMembers[] = {"name", "active", "layer", "position", "rotation", "scale", "components",
-                                      "children"};
-
-bool KnownObjectMember(const std::string& key) {
-    for (const char* m : kObjectMembers)
-        if (key == m) return true;
-    return false;
-}
+const char* const kGameScene = "scenes/game.json";
 }  // namespace
-
-GameObject* SceneLoader::Build(World& world, const Json& j, GameObject* parent, LoadContext& ctx,
-                               const std::string& where) {
-    if (!j.is_object()) {
-        ctx.Error(where, "an object must be a JSON object");
-        return nullptr;
-    }
-    std::string name = j.value("name", std::string("Object"));
-    if (!j.value("name", Json()).is_string()) ctx.Error(where, "\"name\" must be a string");
-    std::string path = where.empty() ? name : where + "/" + name;
-    GameObject& o = world.CreateUnconstructed(name, parent);
-
-    for (auto it = j.begin(); it != j.end(); ++it)
-        if (!KnownObjectMember(it.key())) ctx.Error(path, "unknown object member \"" + it.key() + "\"");
-
-    Fields f(j, ctx, path);
-    bool active = true;
-    int layer = 0;
-    Vec3 position, rotation, scale{1, 1, 1};
-    f.Field("active", active);
-    f.Field("layer", layer);
-    f.Field("position", position);
-    f.Field("rotation", rotation);
-    f.Field("scale", scale);
-    if (layer < 0 || layer > 31) {
-        ctx.Error(path, "layer must be 0 to 31");
-        layer = 0;
-    }
-    o.SetActive(active);
-    o.SetLayer(layer);
-    Transform& t = o.GetTransform();
-    t.SetLocalPosition(position);
-    t.SetLocalEulerAngles(rotation);
-    t.SetLocalScale(scale);
-
-    if (auto it = j.find("components"); it != j.end()) {
-        if (!it->is_array()) ctx.Error(path, "\"components\" must be an array");
-        else
-            for (const Json& cj : *it) {
-                if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
-                    ctx.Error(path, "a component needs a \"type\"");
-                    continue;
-                }
-                std::string type = cj["type"].get<std::string>();
-                std::unique_ptr<Component> c = ComponentRegistry::Make(type);
-                if (!c) {
-                    ctx.Error(path, "unknown component type \"" + type + "\"");
-                    continue;
-                }
-                Component& added = o.Attach(std::move(c));
-                Fields cf(cj, ctx, path + " " + type);
-                cf.Field("type", type);
-                bool enabled = true;
-                cf.Field("enabled", enabled);
-                added.SetEnabled(enabled);
-                added.Visit(cf);
-                cf.ReportUnknown();
-            }
-    }
-    if (auto it = j.find("children"); it != j.end()) {
-        if (!it->is_array()) ctx.Error(path, "\"children\" must be an array");
-        else
-            for (const Json& child : *it) Build(world, child, &o, ctx, path);
-    }
-    return &o;
-}
 
 bool SceneLoader::LoadScene(World& world, const std::string& relative) {
     LoadContext ctx(relative);
@@ -96,19 +24,10 @@ bool SceneLoader::LoadScene(World& world, const std::string& relative) {
 
 bool SceneLoader::LoadSceneJson(World& world, const Json& scene, const std::string& name) {
     LoadContext ctx(name);
-    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
-        ctx.Error("", "a scene is {\"objects\": [...]}");
-        ctx.LogErrors();
-        return false;
-    }
-    for (auto it = scene.begin(); it != scene.end(); ++it)
-        if (it.key() != "objects") ctx.Error("", "unknown scene member \"" + it.key() + "\"");
-    std::vector<GameObject*> roots;
-    for (const Json& o : scene["objects"])
-        if (GameObject* r = Build(world, o, nullptr, ctx, "")) roots.push_back(r);
-    ctx.roots = roots;
-    ctx.ResolvePending();
+    std::shared_ptr<Prototype> prototype = PrototypeBuilder::Build(scene, true, ctx);
     ctx.LogErrors();
+    if (!prototype) return false;
+    std::vector<GameObject*> roots = prototype->Instantiate(world, nullptr);
     std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
     for (auto& r : refs)
         if (r) world.FinishConstruction(*r);
@@ -125,44 +44,34 @@ GameObject* SceneLoader::Instantiate(const Prefab& prefab, Vec3 position, GameOb
 
 GameObject* SceneLoader::InstantiateAt(const Prefab& prefab, std::optional<Vec3> position, GameObject* parent) {
     World* world = World::Current();
-    LoadContext ctx(prefab.path);
-    GameObject* root = Build(*world, prefab.tree, parent, ctx, "");
-    if (!root) {
-        ctx.LogErrors();
-        return nullptr;
-    }
+    const Prototype* prototype = prefab.Built();
+    if (!world || !prototype) return nullptr;
+    std::vector<GameObject*> roots = prototype->Instantiate(*world, parent);
+    if (roots.empty()) return nullptr;
+    GameObject* root = roots.front();
     if (position) root->GetTransform().SetPosition(*position);
-    ctx.roots = {root};
-    ctx.ResolvePending();
-    ctx.LogErrors();
     Ref<GameObject> ref(root);
     world->FinishConstruction(*root);
     return ref.Get();
 }
 
 std::vector<std::string> SceneLoader::Check(const Json& json, const std::string& name, bool isScene) {
-    // A scratch world: objects are built and their references resolved, but no callback runs.
-    World scratch;
     LoadContext ctx(name);
-    if (isScene) {
-        if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
-            ctx.Error("", "a scene is {\"objects\": [...]}");
-        } else {
-            for (const Json& o : json["objects"])
-                if (GameObject* r = Build(scratch, o, nullptr, ctx, "")) ctx.roots.push_back(r);
-        }
-    } else if (GameObject* r = Build(scratch, json, nullptr, ctx, "")) {
-        ctx.roots.push_back(r);
-    }
-    ctx.ResolvePending();
+    PrototypeBuilder::Build(json, isScene, ctx);
     return ctx.Errors();
 }
 
 std::vector<std::string> ValidateContent(const std::string& root) {
     namespace fs = std::filesystem;
     std::vector<std::string> problems;
+    std::set<std::string> seen;
+    // A template placed in several files reports its own problems once.
+    auto add = [&](const std::string& problem) {
+        if (seen.insert(problem).second) problems.push_back(problem);
+    };
     std::string oldRoot = Content::Root();
     Content::SetRoot(root);
+    if (!Content::Exists(kGameScene)) add(std::string(kGameScene) + ": the game scene is missing");
     auto walk = [&](const std::string& folder, auto&& check) {
         fs::path dir = fs::path(root) / folder;
         std::error_code ec;
@@ -177,9 +86,9 @@ std::vector<std::string> ValidateContent(const std::string& root) {
         return [&, isScene](const std::string& rel) {
             LoadContext ctx(rel);
             auto json = Content::ReadJson(rel, ctx);
-            for (auto& e : ctx.Errors()) problems.push_back(e);
+            for (auto& e : ctx.Errors()) add(e);
             if (!json) return;
-            for (auto& e : SceneLoader::Check(*json, rel, isScene)) problems.push_back(e);
+            for (auto& e : SceneLoader::Check(*json, rel, isScene)) add(e);
         };
     };
     walk("scenes", checkTree(true));
@@ -187,7 +96,7 @@ std::vector<std::string> ValidateContent(const std::string& root) {
     walk("data", [&](const std::string& rel) {
         LogCapture capture;
         Assets::LoadDataAny(rel, nullptr);
-        for (auto& e : capture.Errors()) problems.push_back(e);
+        for (auto& e : capture.Errors()) add(e);
     });
     Content::SetRoot(oldRoot);
     return problems;

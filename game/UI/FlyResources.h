@@ -41,6 +41,7 @@ private:
     struct ResourceList {
         std::vector<ResourceItem> items;
         static void ReadField(eng::Fields& f, const eng::Json& j, ResourceList& list);
+        static void CopyField(eng::Fields& f, const ResourceList& from, ResourceList& to) { f.Copy(from.items, to.items); }
     };
 
     void Init();

@@ -227,6 +227,8 @@ TEST(AnimatorContent, AuthoredAnimatorWithClipFiles) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("swarm_animator_" + std::to_string(::getpid()));
     fs::create_directories(dir / "data/anim");
+    fs::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes/game.json") << R"({"objects": []})";
     std::ofstream(dir / "data/anim/idle.json") << R"({"type": "AnimationClip", "length": 1, "loop": true})";
     std::ofstream(dir / "data/anim/attack.json") << R"({"type": "AnimationClip", "name": "attack", "length": 0.5,
         "sprites": [{"time": 0, "sprite": "a.png"}], "events": [{"time": 0.25, "method": "Say", "arg": "strike"}]})";

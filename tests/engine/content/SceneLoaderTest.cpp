@@ -1,8 +1,13 @@
 // Loading authored JSON: fields through the visitor, references by path, authored bindings,
 // and the errors a broken file gets (each naming the file and the field).
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/PrototypeBuilder.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
 
@@ -84,6 +89,12 @@ TEST(SceneLoader, BrokenContentNamesFileAndFieldAndGoesOn) {
         {R"({"type": "Speaker", "onSpeak": [{"target": "A", "method": "Shout"}]})",
          "test.json: A Speaker.onSpeak: \"A\" has no method \"Shout\""},
         {R"({"type": "Nope"})", "test.json: A: unknown component type \"Nope\""},
+        {R"({"type": 7})", "test.json: A: a component needs a \"type\""},
+        {R"({"type": "Speaker", "count": 1e300})", "test.json: A Speaker.count: number out of range"},
+        {R"({"type": "Speaker", "count": 18446744073709551615})", "test.json: A Speaker.count: number out of range"},
+        {R"({"type": "Speaker", "speed": 1e300})", "test.json: A Speaker.speed: number out of range"},
+        {R"({"type": "Speaker", "onSpeak": [{"target": "A", "method": "Hear", "component": 5}]})",
+         "test.json: A Speaker.onSpeak: \"component\" must be a type name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
@@ -95,6 +106,82 @@ TEST(SceneLoader, BrokenContentNamesFileAndFieldAndGoesOn) {
         EXPECT_EQ(capture.Errors()[0], c.expected);
         ASSERT_NE(w.Find("A"), nullptr);  // the rest still loads
     }
+}
+
+TEST(SceneLoader, ObjectMembersOfTheWrongTypeAreErrorsNotAborts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"name": 5})", "test.json: \"name\" must be a string"},
+        {R"({"name": ["A"], "children": [{"name": "B"}]})", "test.json: \"name\" must be a string"},
+        {R"({"name": "A", "children": {"name": "B"}})", "test.json: A: \"children\" must be an array"},
+        {R"({"name": "A", "components": [5]})", "test.json: A: a component needs a \"type\""},
+        {R"({"name": "A", "layer": 40})", "test.json: A: layer must be 0 to 31"},
+        {R"({"name": "A", "position": [1e300, 0]})", "test.json: A.position: expected [x, y] or [x, y, z]"},
+    };
+    for (auto [object, expected] : cases) {
+        SCOPED_TRACE(object);
+        std::string text = std::string(R"({"objects": [)") + object + "]}";
+        World w;
+        LogCapture capture;
+        EXPECT_TRUE(SceneLoader::LoadSceneJson(w, Json::parse(text), "test.json"));
+        ASSERT_FALSE(capture.Errors().empty());
+        EXPECT_EQ(capture.Errors()[0], expected);
+        EXPECT_EQ(w.Roots().size(), 1u);
+    }
+}
+
+TEST(SceneLoader, DeepNestingIsCutWithAnError) {
+    // Built inside out by moves: a copy of a value this deep would itself recurse.
+    Json object = {{"name", "Leaf"}};
+    for (int i = 0; i < 10000; ++i) {
+        Json outer = {{"name", "L"}, {"children", Json::array()}};
+        outer["children"].push_back(std::move(object));
+        object = std::move(outer);
+    }
+    Json scene = {{"objects", Json::array()}};
+    scene["objects"].push_back(std::move(object));
+    World w;
+    LogCapture capture;
+    EXPECT_TRUE(SceneLoader::LoadSceneJson(w, scene, "deep.json"));
+    ASSERT_EQ(capture.Errors().size(), 1u);
+    EXPECT_NE(capture.Errors()[0].find("deep.json: L/L/L/"), std::string::npos);
+    EXPECT_NE(capture.Errors()[0].find("objects nested deeper than 64 levels are left out"), std::string::npos);
+    std::string path = "L";
+    for (int i = 1; i < PrototypeBuilder::kMaxDepth; ++i) path += "/L";
+    EXPECT_NE(w.Find(path), nullptr);
+    EXPECT_EQ(w.Find(path + "/L"), nullptr);
+}
+
+// Unreadable files of every kind: an error naming the file, and the loader goes on.
+TEST(SceneLoader, UnreadableFilesAreErrorsNamingTheFile) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("swarm_unreadable_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "scenes");
+    std::string deep = std::string(600, '[') + std::string(600, ']');
+    std::ofstream(dir / "scenes" / "huge.json") << R"({"objects": [{"name": "A", "scale": [1e999, 1]}]})";
+    std::ofstream(dir / "scenes" / "deep.json") << deep;
+    std::ofstream(dir / "huge_template.json") << R"({"name": "A", "layer": -1e999})";
+    std::ofstream(dir / "huge_data.json") << R"({"type": "Nothing", "x": 1e999})";
+    std::string oldRoot = Content::Root();
+    Content::SetRoot(dir.string());
+    {
+        World w;
+        LogCapture capture;
+        EXPECT_FALSE(SceneLoader::LoadScene(w, "scenes/huge.json"));
+        EXPECT_FALSE(SceneLoader::LoadScene(w, "scenes/deep.json"));
+        EXPECT_EQ(Assets::LoadPrefab("huge_template.json"), nullptr);
+        EXPECT_EQ(Assets::LoadDataAny("huge_data.json", nullptr), nullptr);
+        ASSERT_EQ(capture.Errors().size(), 4u);
+        EXPECT_EQ(capture.Errors()[0].rfind("scenes/huge.json: not valid JSON: ", 0), 0u) << capture.Errors()[0];
+        EXPECT_EQ(capture.Errors()[1], "scenes/deep.json: nested deeper than 512 levels");
+        EXPECT_EQ(capture.Errors()[2].rfind("huge_template.json: not valid JSON: ", 0), 0u) << capture.Errors()[2];
+        EXPECT_EQ(capture.Errors()[3].rfind("huge_data.json: not valid JSON: ", 0), 0u) << capture.Errors()[3];
+
+        auto problems = ValidateContent(dir.string());
+        ASSERT_FALSE(problems.empty());
+        EXPECT_EQ(problems[0], "scenes/game.json: the game scene is missing");
+    }
+    Content::SetRoot(oldRoot);
+    fs::remove_all(dir);
 }
 
 TEST(SceneLoader, ValidatorFindsNothingWrongInTheShippedContent) {
