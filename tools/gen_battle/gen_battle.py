@@ -190,7 +190,7 @@ def enemy_template(kind, e):
         body = [{"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0, "constraints": "FreezeRotation"},
                 {"type": "CircleCollider2D", "radius": radius}]
         weapon = {"type": "MeleeWeapon", "Range": 1.3, "RangeOffset": [-0.6, 0, 0],
-                  "takeDamageSoundID": e["sound"]}
+                  "shootSoundID": e["sound"], "takeDamageSoundID": "tower_hit"}
         layer = 12
     else:
         w, h = e["body"]
@@ -208,8 +208,9 @@ def enemy_template(kind, e):
             comp.update({"jumpSpeed": 4.2 if not e.get("boss") else 3.0, "backMovementSpeed": 1.2,
                          "offset": [r(-(w / 2 + 0.15)), r(h + 0.05), 0], "slipperOffset": [0, -0.04, 0],
                          "groundLayer": ["Ground"]})
-            weapon = {"type": "MeleeWeapon", "Range": 0.55, "RangeOffset": [r(-(w / 2 + 0.2)), r(h / 2), 0],
-                      "takeDamageSoundID": e["sound"]}
+            # Reaches the bottom tower's centre from the wall: (0.9, up to 0.6) away, plus 0.3 slack.
+            weapon = {"type": "MeleeWeapon", "Range": 0.8, "RangeOffset": [r(-(w / 2 + 0.2)), r(h / 2), 0],
+                      "shootSoundID": e["sound"], "takeDamageSoundID": "tower_hit"}
     children = [{"name": "Model", "position": model_offset(info, ppu),
                  "components": animator_components(info, paths, move, root, ppu, blink=True)},
                 health_bar(root, top + 0.25, 0.008 if e.get("boss") else 0.005)]
@@ -265,7 +266,7 @@ HEROES = {
 # Reach of each hero kind: weapon range and the offset of its circle's centre from the hero.
 WEAPONS = {
     "melee": {"type": "MeleeWeapon", "Range": 1.3, "RangeOffset": [1.0, -0.3, 0], "shootSoundID": "sword_swing",
-              "takeDamageSoundID": "melee_hit"},
+              "takeDamageSoundID": "enemy_hit"},
     "magic": {"type": "RangedWeapon", "Range": 5.5, "RangeOffset": [2.0, -0.5, 0], "shootSoundID": "magic_shot"},
     "arrow": {"type": "RangedWeapon", "Range": 7.5, "RangeOffset": [3.0, -1.0, 0], "shootSoundID": "arrow_shot",
               "bulletID": "arrow"},
@@ -420,7 +421,7 @@ def main():
         write(f"templates/enemies/{kind}.json", enemy_template(kind, e))
     for bid, (sprite, speed, radius, turn) in ENEMY_BULLETS.items():
         write(f"templates/bullets/{bid}.json",
-              bullet_template(bid, "StraightBullet", 14, sprite, speed, radius, turn, 160, "enemy_hit"))
+              bullet_template(bid, "StraightBullet", 14, sprite, speed, radius, turn, 160, "tower_hit"))
     for n in range(3):
         write(f"templates/bullets/magic_bolt_{n + 1}.json",
               bullet_template(f"magic_bolt_{n + 1}", "StraightBullet", 13, f"sprites/projectiles/magic_bolt_{n + 1}.svg",
