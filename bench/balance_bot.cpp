@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "BattleHarness.h"
+#include "game/Battle/BattleGame.h"
 
 int main(int argc, char** argv) {
     int seeds = 3, only = -1;

@@ -109,10 +109,11 @@ TEST_F(StartUp, ServicesRunInTableOrderAndTheLoadingScreenFollowsTheirReports) {
     EXPECT_EQ(seen, keys);
     // A last report past the wait's duration shows as it comes, above 100%.
     EXPECT_TRUE(overHundred);
-    // Eight loading-step waits of 6 to 18 frames, the loading screen's frame, a frame or two for
-    // each template load, the wave scheduler's frame and the end of frame.
+    // Eight loading-step waits of 6 to 18 frames, the loading screen's frame, up to two frames
+    // for each of the scene's 40 template loads (pools, heroes and their icons), the wave
+    // scheduler's frame and the end of frame.
     EXPECT_GE(frames, 8 * 6 + 1);
-    EXPECT_LE(frames, 8 * 19 + 20);
+    EXPECT_LE(frames, 8 * 19 + 2 * 40 + 20);
     // The closing fade ends 2.5 s later and hides the screen.
     world.StepGameSeconds(2.6);
     EXPECT_FALSE(world.Find("UI/LoadingScreen")->ActiveSelf());

@@ -2,7 +2,7 @@
 // animation, input, the off-screen renderer, null audio, a key-value store in a fresh data
 // directory), with the levers a bot needs: put the profile on a level with its start coins,
 // buy, upgrade and build through the game's own buttons, start the level and step until it ends.
-// Used by the balance bot and the battle benchmark.
+// Used by the battle tests, the balance bot and the battle benchmark (bench/).
 #pragma once
 #include <unistd.h>
 
@@ -25,6 +25,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/ScriptRunner.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderDevice.h"
@@ -87,13 +88,14 @@ public:
         eng::Random::Seed(seed);
         eng::InstallPhysics(world);
         eng::InstallAnimation(world);
-        world.AddSystem(std::make_unique<eng::InputSystem>(false));
+        input = world.AddSystem(std::make_unique<eng::InputSystem>(false));
         world.AddSystem(std::make_unique<eng::RenderSystem>(device.get()));
         world.AddSystem(std::make_unique<eng::AudioSystem>());
         loaded = eng::SceneLoader::LoadScene(world, "scenes/game.json");
         game = loaded ? world.Find("GameManager")->GetComponent<GameManager>() : nullptr;
         for (int i = 0; i < 60 * 30 && game && !game->IsInnited(); ++i) world.Step(kFrame);
         if (!game || !game->IsInnited()) return;
+        Run(3.5);  // the loading screen fades out and stops catching the pointer
         services = ServicesManager::Instance;
         level = services->Get<LevelManager>();
         towers = services->Get<TowerManager>();
@@ -232,7 +234,17 @@ public:
         for (double t = 0; t < seconds; t += kFrame) world.Step(kFrame);
     }
 
+    // Timed input, as --script runs it ("drag PATH DX DY", "click PATH", "wait S").
+    void Script(const std::string& text) { input->SetScript(std::make_unique<eng::ScriptRunner>(text, "test")); }
+
     eng::World& World() { return world; }
+    TowerManager* Column() const { return towers; }
+    EnemyManager* Enemies() const { return enemies; }
+    WaveManager* Waves() const { return waves; }
+    PoolManager* Pools() const { return pools; }
+    PlayerManager* Player() const { return player; }
+    SaveManager* Save() const { return save; }
+    GameManager* Manager() const { return game; }
     LevelManager* Level() const { return level; }
 
 private:
@@ -246,6 +258,7 @@ private:
     eng::ScopedProvide<eng::AudioDevice> provideAudio;
     eng::ScopedProvide<eng::RenderDevice> provideDevice;
     eng::World world;
+    eng::InputSystem* input = nullptr;
     bool loaded = false;
     GameManager* game = nullptr;
     ServicesManager* services = nullptr;
