@@ -107,7 +107,7 @@ def model_offset(info, ppu):
 # range: melee reach or the ranged walker's stopping distance; bullet: its projectile id
 
 ENEMIES = {
-    "larva":            dict(hp=22, damage=5, rate=0.8, speed=(0.55, 0.75), reward=(5, 8), ppu=150,
+    "larva":            dict(hp=26, damage=5, rate=0.8, speed=(0.55, 0.75), reward=(5, 8), ppu=150,
                              body=(0.6, 0.36), sound="enemy_bite"),
     "crawler":          dict(hp=30, damage=6, rate=1.0, speed=(0.85, 1.05), reward=(6, 9), ppu=145,
                              body=(0.62, 0.4), sound="enemy_bite"),
@@ -119,9 +119,9 @@ ENEMIES = {
                              body=(0.8, 0.55), sound="enemy_bite"),
     "scorpion":         dict(hp=95, damage=11, rate=0.7, speed=(0.7, 0.9), reward=(18, 24), ppu=120,
                              body=(0.8, 0.5), range=4.5, bullet="stinger", sound="enemy_sting"),
-    "bug_queen":        dict(hp=1100, damage=32, rate=0.5, speed=(0.45, 0.55), reward=(150, 200), ppu=110,
+    "bug_queen":        dict(hp=950, damage=32, rate=0.5, speed=(0.45, 0.55), reward=(150, 200), ppu=110,
                              body=0.75, sound="enemy_bite", boss=True),
-    "moss_queen":       dict(hp=1500, damage=36, rate=0.4, speed=(0.3, 0.4), reward=(200, 260), ppu=110,
+    "moss_queen":       dict(hp=1300, damage=36, rate=0.4, speed=(0.3, 0.4), reward=(200, 260), ppu=110,
                              body=(1.6, 1.0), range=6.0, bullet="spore", sound="enemy_spit", boss=True),
     "scarab_mounted":   dict(hp=190, damage=17, rate=0.6, speed=(0.5, 0.65), reward=(25, 32), ppu=120,
                              body=(0.9, 0.75), range=5.5, bullet="spit", sound="enemy_spit"),
@@ -314,7 +314,7 @@ def hero_files(line, n, h):
 # ---------------------------------------------------------------------------------------------
 # Levels
 #
-# Each level: start coins, and its waves as (mix {kind: weight}, wait, min count, max count
+# Each level: its waves as (mix {kind: weight}, wait, min count, max count
 # (excluded unless equal), min pause, max pause). The kinds are EnemyType names.
 
 def W(mix, wait, lo, hi, p0, p1):
@@ -323,55 +323,62 @@ def W(mix, wait, lo, hi, p0, p1):
 
 LEVELS = [
     # 1-5: meadow. Larvae, then crawlers and bats; the bug queen closes the block.
-    (250, [W({"Larva": 100}, 3, 3, 5, 2.0, 3.0),
-           W({"Larva": 100}, 6, 4, 6, 1.8, 2.6),
-           W({"Larva": 80, "Crawler": 20}, 6, 5, 7, 1.6, 2.4)]),
-    (400, [W({"Larva": 100}, 3, 4, 6, 1.8, 2.6),
+    [W({"Larva": 100}, 3, 4, 6, 1.6, 2.4),
+           W({"Larva": 80, "Crawler": 20}, 6, 6, 8, 1.2, 1.8),
+           W({"Larva": 60, "Crawler": 40}, 6, 8, 10, 0.9, 1.4)],
+    [W({"Larva": 100}, 3, 4, 6, 1.8, 2.6),
            W({"Larva": 70, "Crawler": 30}, 6, 5, 7, 1.6, 2.4),
-           W({"Larva": 50, "Crawler": 50}, 6, 6, 8, 1.5, 2.2)]),
-    (550, [W({"Larva": 70, "Crawler": 30}, 3, 5, 7, 1.6, 2.4),
+           W({"Larva": 50, "Crawler": 50}, 6, 6, 8, 1.5, 2.2)],
+    [W({"Larva": 70, "Crawler": 30}, 3, 5, 7, 1.6, 2.4),
            W({"Crawler": 60, "Bat": 40}, 6, 5, 7, 1.6, 2.2),
            W({"Larva": 40, "Crawler": 40, "Bat": 20}, 6, 7, 9, 1.4, 2.0),
-           W({"Crawler": 50, "Bat": 50}, 6, 7, 9, 1.3, 1.9)]),
-    (700, [W({"Larva": 50, "Caterpillar": 50}, 3, 5, 7, 1.6, 2.4),
+           W({"Crawler": 50, "Bat": 50}, 6, 7, 9, 1.3, 1.9)],
+    [W({"Larva": 50, "Caterpillar": 50}, 3, 5, 7, 1.6, 2.4),
            W({"Crawler": 50, "Caterpillar": 50}, 6, 6, 8, 1.5, 2.2),
            W({"Larva": 30, "Bat": 40, "Caterpillar": 30}, 6, 7, 9, 1.4, 2.0),
-           W({"Crawler": 40, "Caterpillar": 40, "Bat": 20}, 6, 8, 10, 1.3, 1.9)]),
-    (850, [W({"Larva": 50, "Crawler": 50}, 3, 6, 8, 1.5, 2.2),
+           W({"Crawler": 40, "Caterpillar": 40, "Bat": 20}, 6, 8, 10, 1.3, 1.9)],
+    [W({"Larva": 50, "Crawler": 50}, 3, 6, 8, 1.5, 2.2),
            W({"Caterpillar": 60, "Bat": 40}, 6, 6, 8, 1.5, 2.2),
            W({"Crawler": 40, "Caterpillar": 40, "Bat": 20}, 6, 8, 10, 1.3, 1.9),
            W({"BugQueen": 100}, 8, 1, 1, 4.0, 4.0),
-           W({"Larva": 50, "Crawler": 50}, 2, 6, 8, 1.0, 1.6)]),
+           W({"Larva": 50, "Crawler": 50}, 2, 6, 8, 1.0, 1.6)],
     # 6-10: forest. Spitting cave caterpillars, meat bugs, scorpions; the moss queen closes.
-    (1000, [W({"Crawler": 50, "CaveCaterpillar": 50}, 3, 6, 8, 1.5, 2.2),
+    [W({"Crawler": 50, "CaveCaterpillar": 50}, 3, 6, 8, 1.5, 2.2),
             W({"Caterpillar": 50, "CaveCaterpillar": 50}, 6, 7, 9, 1.4, 2.0),
             W({"Crawler": 40, "Bat": 30, "CaveCaterpillar": 30}, 6, 8, 10, 1.3, 1.9),
             W({"Caterpillar": 40, "CaveCaterpillar": 40, "Bat": 20}, 6, 9, 11, 1.2, 1.8),
-            W({"Larva": 40, "Crawler": 30, "CaveCaterpillar": 30}, 6, 10, 12, 1.1, 1.6)]),
-    (1150, [W({"Caterpillar": 50, "MeatBug": 50}, 3, 5, 7, 1.6, 2.4),
+            W({"Larva": 40, "Crawler": 30, "CaveCaterpillar": 30}, 6, 10, 12, 1.1, 1.6)],
+    [W({"Caterpillar": 50, "MeatBug": 50}, 3, 5, 7, 1.6, 2.4),
             W({"Crawler": 50, "MeatBug": 30, "Bat": 20}, 6, 7, 9, 1.4, 2.0),
             W({"CaveCaterpillar": 50, "MeatBug": 50}, 6, 8, 10, 1.3, 1.9),
             W({"Caterpillar": 40, "MeatBug": 30, "Bat": 30}, 6, 9, 11, 1.2, 1.8),
-            W({"Crawler": 40, "CaveCaterpillar": 30, "MeatBug": 30}, 6, 10, 12, 1.1, 1.6)]),
-    (1300, [W({"Crawler": 50, "Scorpion": 50}, 3, 6, 8, 1.5, 2.2),
+            W({"Crawler": 40, "CaveCaterpillar": 30, "MeatBug": 30}, 6, 10, 12, 1.1, 1.6)],
+    [W({"Crawler": 50, "Scorpion": 50}, 3, 6, 8, 1.5, 2.2),
             W({"MeatBug": 50, "Scorpion": 50}, 6, 7, 9, 1.4, 2.0),
             W({"Caterpillar": 40, "Scorpion": 30, "Bat": 30}, 6, 8, 10, 1.3, 1.9),
             W({"CaveCaterpillar": 40, "MeatBug": 30, "Scorpion": 30}, 6, 9, 11, 1.2, 1.8),
             W({"Crawler": 30, "MeatBug": 40, "Scorpion": 30}, 6, 10, 12, 1.1, 1.6),
-            W({"Bat": 60, "Scorpion": 40}, 6, 10, 12, 1.0, 1.5)]),
-    (1450, [W({"Caterpillar": 40, "MeatBug": 30, "Scorpion": 30}, 3, 7, 9, 1.4, 2.0),
+            W({"Bat": 60, "Scorpion": 40}, 6, 10, 12, 1.0, 1.5)],
+    [W({"Caterpillar": 40, "MeatBug": 30, "Scorpion": 30}, 3, 7, 9, 1.4, 2.0),
             W({"CaveCaterpillar": 50, "Bat": 50}, 6, 8, 10, 1.3, 1.9),
             W({"MeatBug": 50, "Scorpion": 50}, 6, 9, 11, 1.2, 1.8),
             W({"Crawler": 30, "CaveCaterpillar": 30, "Scorpion": 40}, 6, 10, 12, 1.1, 1.6),
             W({"MeatBug": 40, "Bat": 30, "Scorpion": 30}, 6, 11, 13, 1.0, 1.5),
-            W({"Caterpillar": 30, "MeatBug": 40, "CaveCaterpillar": 30}, 6, 12, 14, 1.0, 1.4)]),
-    (1600, [W({"Crawler": 40, "MeatBug": 30, "Scorpion": 30}, 3, 7, 9, 1.4, 2.0),
+            W({"Caterpillar": 30, "MeatBug": 40, "CaveCaterpillar": 30}, 6, 12, 14, 1.0, 1.4)],
+    [W({"Crawler": 40, "MeatBug": 30, "Scorpion": 30}, 3, 7, 9, 1.4, 2.0),
             W({"CaveCaterpillar": 40, "Scorpion": 30, "Bat": 30}, 6, 8, 10, 1.3, 1.9),
             W({"MeatBug": 50, "Caterpillar": 50}, 6, 9, 11, 1.2, 1.8),
             W({"Scorpion": 50, "Bat": 50}, 6, 10, 12, 1.1, 1.6),
             W({"MossQueen": 100}, 8, 1, 1, 4.0, 4.0),
-            W({"MeatBug": 40, "CaveCaterpillar": 30, "Scorpion": 30}, 2, 10, 12, 1.0, 1.4)]),
+            W({"MeatBug": 40, "CaveCaterpillar": 30, "Scorpion": 30}, 2, 10, 12, 1.0, 1.4)],
 ]
+
+
+# The gold a win sets the purse to for each level (level 1: the new profile's 250). Chosen with
+# the balance bot (bench/balance_bot): the smallest amount, never below the level before, with
+# which the bot keeps a share of its towers' health that shrinks from level to level.
+COINS = [250, 300, 400, 550, 1000, 1050, 1100, 1550, 1600, 2050,
+         2150, 2200, 2700, 2750, 2800, 3000, 3050, 3300, 3750, 3800]
 
 
 def more_levels():
@@ -389,22 +396,26 @@ def more_levels():
         for i in range(count):
             mix_kinds = kinds[(i + k) % len(kinds)]
             mix = {name: 100 - 15 * j for j, name in enumerate(mix_kinds)}
-            lo = 8 + k + i
-            pause = max(0.7, 1.4 - 0.05 * k - 0.03 * i)
+            lo = 8 + k + i // 2
+            pause = max(0.7, 1.3 - 0.04 * k - 0.03 * i)
             waves.append(W(mix, 3 if i == 0 else 6, lo, lo + 3, r(pause, 2), r(pause + 0.5, 2)))
         if n % 5 == 0:
             boss = {"BugQueen": 100} if n == 15 else {"BugQueen": 50, "MossQueen": 50}
             waves.insert(count - 1, W(boss, 8, 1 if n == 15 else 2, 1 if n == 15 else 2, 5.0, 5.0))
             if len(waves) > 8:
                 waves.pop(0)
-        levels.append((1750 + 200 * k, waves))
+        levels.append(waves)
     return levels
 
 
 def write_levels():
-    for n, (coins, waves) in enumerate(LEVELS + more_levels(), start=1):
+    for n, (coins, waves) in enumerate(zip(COINS, LEVELS + more_levels()), start=1):
         refs = []
+        # The hand-made first ten grow denser level by level (bosses stay single).
+        grow = 1 + 0.08 * (n - 1) if n <= 10 else 1
         for i, w in enumerate(waves, start=1):
+            if w["lo"] != w["hi"]:
+                w = dict(w, lo=round(w["lo"] * grow), hi=round(w["hi"] * grow))
             rel = f"data/waves/level_{n}_wave_{i}.json"
             write(rel, {"type": "WaveLevelData",
                         "Enemies": [{"Enemy": k, "Probability": p} for k, p in w["mix"].items()],

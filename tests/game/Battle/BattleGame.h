@@ -78,7 +78,7 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     explicit Game(const std::string& name, uint32_t seed)
-        : dir(std::filesystem::temp_directory_path() / ("swarm-battle-" + std::to_string(::getpid()) + "-" + name)),
+        : dir(ScratchRoot() / ("swarm-battle-" + std::to_string(::getpid()) + "-" + name)),
           store((std::filesystem::remove_all(dir), std::filesystem::create_directories(dir), dir.string())),
           settings(eng::Content::FileOf("settings.json"), dir.string()),
           audio(eng::AudioSystem::OpenDevice(true)),
@@ -116,6 +116,13 @@ public:
     }
 
     bool Ready() const { return level != nullptr; }
+
+    // Memory-backed when the system has it: the store saves on every kill and must not wait on a disk.
+    static std::filesystem::path ScratchRoot() {
+        std::error_code ec;
+        if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+        return std::filesystem::temp_directory_path();
+    }
 
     // The state a win leaves for level `index` (0-based): that level, its start coins, one
     // empty tower; the column rebuilt as the restart sequence does.
