@@ -42,7 +42,7 @@ using Clock = std::chrono::steady_clock;
 void HeaviestLevelAt16x(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        battle::Game game("bench-heavy", 20);
+        battle::Game game("bench-heavy", 2019);  // a seed with which the bot holds out the whole level
         game.PrepareLevel(19);
         game.SpendLikeABot();
         std::vector<double> frames;
@@ -60,7 +60,7 @@ void HeaviestLevelAt16x(benchmark::State& state) {
             long long a = allocations.load();
             double t = game.World().GetClock().time - gameStart;
             // The steady middle: waves running, pools warm, before the end is near.
-            if (t > 60 && t < 120) {
+            if (t > 40 && t < 100) {
                 steadyAllocations += a - before;
                 ++steadyFrames;
             }
