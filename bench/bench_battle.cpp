@@ -42,7 +42,7 @@ using Clock = std::chrono::steady_clock;
 void HeaviestLevelAt16x(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        battle::Game game("bench-heavy", 2019);  // a seed with which the bot holds out the whole level
+        battle::Game game("bench-heavy", 2019);  // the bot's second seed of level 20 (a win at normal speed)
         game.PrepareLevel(19);
         game.SpendLikeABot();
         std::vector<double> frames;
