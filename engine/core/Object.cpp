@@ -8,14 +8,15 @@ struct Slot {
     Object* object = nullptr;
     uint32_t generation = 1;
 };
-// Slot 0 is the null handle.
+// Slot 0 is the null handle. Both tables are never freed: objects held by other statics (cached
+// template prototypes) are destroyed at exit, after any ordinary static table would be gone.
 std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots(1);
-    return slots;
+    static auto* slots = new std::vector<Slot>(1);
+    return *slots;
 }
 std::vector<uint32_t>& FreeList() {
-    static std::vector<uint32_t> free;
-    return free;
+    static auto* free = new std::vector<uint32_t>();
+    return *free;
 }
 size_t g_live = 0;
 }  // namespace

@@ -10,6 +10,8 @@ SWARM_COMPONENT(ResourcesAmountComponent);
 void ResourcesAmountComponent::Visit(eng::Fields& f) {
     f.Field("resourceID", resourceID);
     f.Field("amountTextComponent", amountTextComponent);
+    // Bound to the end of start-up in the scene until the interface manager calls it.
+    f.Method("Init", [this] { Init(); });
 }
 
 void ResourcesAmountComponent::Init() {

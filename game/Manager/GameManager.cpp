@@ -71,6 +71,7 @@ void GameManager::Visit(eng::Fields& f) {
     f.Field("audioManager", audioManager);
     f.Field("localizationManager", localizationManager);
     f.Field("warmupManager", warmupManager);
+    f.Field("onInit", onInit);
 }
 
 void GameManager::OnCreate() {

@@ -174,9 +174,13 @@ void LevelManager::AddLevelEnemies(int count) {
 void LevelManager::Restart() {
     inProgress = false;
     int saved = SavedLevel();
+    // Rows may share a scenery (one per block of levels): every other row's is hidden first, so
+    // the current row's stays shown whatever the order of the rows.
+    for (LevelItem* row : rowsInOrder)
+        if (eng::GameObject* env = row->Environment.Get(); env && row->Level != saved) env->SetActive(false);
     for (LevelItem* row : rowsInOrder) {
         bool match = row->Level == saved;
-        if (eng::GameObject* env = row->Environment.Get()) env->SetActive(match);
+        if (eng::GameObject* env = row->Environment.Get(); env && match) env->SetActive(true);
         if (match && audioManager) {
             std::shared_ptr<LevelData> data = row->Data.Get();
             audioManager->PlayMusic(data->AmbientID);

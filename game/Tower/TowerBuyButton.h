@@ -22,6 +22,7 @@ public:
     void Init(const CharacterManager::LevelCharacter* character);
     void UpdateInteractable();
     void OnBuyButton();
+    const CharacterManager::LevelCharacter* Character() const { return character; }
 
 private:
     eng::Ref<eng::Text> priceText;

@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Character/AttackComponent.h"
 #include "game/Character/Hero.h"
 #include "game/Components/HealthComponent.h"
@@ -87,7 +88,13 @@ void TowerItem::Init(std::shared_ptr<TowerData> towerData,
                 buyButtonContainer ? &buyButtonContainer->GetGameObject() : nullptr);
             TowerBuyButton* button = made ? made->GetComponent<TowerBuyButton>() : nullptr;
             if (!button) continue;
-            made->GetTransform().SetLocalPosition(eng::Vec3(1.35f * static_cast<float>(i), 0, 0));
+            // An interface element takes its place from its rect at the first layout, so a button
+            // built inside the tower's canvas is moved through its rect.
+            eng::Vec3 at(1.35f * static_cast<float>(i), 0, 0);
+            if (eng::RectTransform* rect = made->GetComponent<eng::RectTransform>())
+                rect->SetAnchoredPosition(at.XY());
+            else
+                made->GetTransform().SetLocalPosition(at);
             button->Init(characters[i]);
             button->onPurchase.AddListener([this](Hero* bought) { SetHero(bought); }, this);
         }

@@ -34,6 +34,8 @@ public:
     void OnResourcesChanged(const std::string& key, int count);
     // The price of the next step: the next stage's, or the promotion's at the last stage.
     int StepPrice() const;
+    // The button shows its maximum: nothing more to buy for this hero.
+    bool IsMax() const { return isMax; }
 
 private:
     std::vector<eng::Ref<eng::Image>> stagesImage;

@@ -110,10 +110,11 @@ TEST_F(StartUp, ServicesRunInTableOrderAndTheLoadingScreenFollowsTheirReports) {
     EXPECT_EQ(seen, keys);
     // A last report past the wait's duration shows as it comes, above 100%.
     EXPECT_TRUE(overHundred);
-    // Eight loading-step waits of 6 to 18 frames, the loading screen's frame, a frame or two for
-    // each template load, the wave scheduler's frame and the end of frame.
+    // Eight loading-step waits of 6 to 18 frames, the loading screen's frame, up to two frames
+    // for each of the scene's 40 template loads (pools, heroes and their icons), the wave
+    // scheduler's frame and the end of frame.
     EXPECT_GE(frames, 8 * 6 + 1);
-    EXPECT_LE(frames, 8 * 19 + 20);
+    EXPECT_LE(frames, 8 * 19 + 2 * 40 + 20);
     // The closing fade ends 2.5 s later and hides the screen.
     world.StepGameSeconds(2.6);
     EXPECT_FALSE(world.Find("UI/LoadingScreen")->ActiveSelf());
@@ -124,16 +125,16 @@ TEST_F(StartUp, RestartRaisesAtOnceAndWaitsElevenTenths) {
     RunToInit(gm);
     int restarts = 0;
     gm.onRestart.AddListener([&] { ++restarts; });
-    // Let start-up's own routines (loading screen, fades) end first.
-    world.StepGameSeconds(5);
-    const size_t before = world.Routines().Count();
+    world.StepGameSeconds(1);
+    // The column is rebuilt by the restart: its first tower is a new object afterwards.
+    eng::Ref<eng::GameObject> tower = &world.Find("Battlefield/Towers")->GetTransform().GetChild(0)->GetGameObject();
+    ASSERT_TRUE(tower);
     gm.Restart();
     EXPECT_EQ(restarts, 1);
-    // The sounds' fade-out is over after 1 s; the restart routine waits 1.1 s.
     world.StepGameSeconds(1.05);
-    EXPECT_EQ(world.Routines().Count(), before + 1) << "the restart routine waits 1.1 s";
+    EXPECT_TRUE(tower) << "the towers are rebuilt only after 1.1 s";
     world.StepGameSeconds(0.1);
-    EXPECT_EQ(world.Routines().Count(), before);
+    EXPECT_FALSE(tower) << "the towers are rebuilt once 1.1 s have passed";
 }
 
 }  // namespace
