@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
@@ -30,6 +31,9 @@ public:
     World& operator=(const World&) = delete;
 
     static World* Current();
+
+    // Raised by the application just before it quits (the world and its objects still stand).
+    Event<> onQuit;
 
     // A new active object (under `parent`, else at the root); callbacks run as components are added.
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
