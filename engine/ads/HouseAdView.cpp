@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ads/HouseAdCards.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Fields.h"
@@ -22,14 +23,6 @@ namespace {
 int& CardCursor() {
     static int cursor = 0;
     return cursor;
-}
-
-// The text of `language`, else English, else "".
-std::string Pick(const Json& texts, const std::string& language) {
-    if (!texts.is_object()) return texts.is_string() ? texts.get<std::string>() : std::string();
-    for (const std::string& key : {language, std::string("en")})
-        if (auto it = texts.find(key); it != texts.end() && it->is_string()) return it->get<std::string>();
-    return {};
 }
 
 }  // namespace
@@ -60,21 +53,18 @@ void HouseAdView::Begin(std::shared_ptr<FullScreenAd> shownAd, bool isRewarded, 
 }
 
 void HouseAdView::ShowCard() {
-    LoadContext context("ads/house_ads.json");
-    std::optional<Json> file = Content::ReadJson("ads/house_ads.json", context);
+    LoadContext context(HouseAdCards::kFile);
+    std::vector<HouseAdCard> cards = HouseAdCards::Read(context);
     context.LogErrors();
-    const Json* cards = file && file->is_object() && file->contains("cards") ? &(*file)["cards"] : nullptr;
-    if (!cards || !cards->is_array() || cards->empty()) {
-        Log::Error("ads: content/ads/house_ads.json has no \"cards\"; the ad shows a plain panel");
+    if (cards.empty()) {
+        Log::Error("ads: content/ads/house_ads.json has no card to show; the ad shows a plain panel");
         return;
     }
-    const Json& card = (*cards)[static_cast<size_t>(CardCursor()++) % cards->size()];
-    if (!card.is_object()) return;
+    const HouseAdCard& card = cards[static_cast<size_t>(CardCursor()++) % cards.size()];
     const std::string& language = MobileAds::Language();
-    if (Text* t = titleText.Get()) t->SetText(Pick(card.value("title", Json()), language));
-    if (Text* t = bodyText.Get()) t->SetText(Pick(card.value("body", Json()), language));
-    if (Image* i = cardImage.Get(); i && card.contains("sprite") && card["sprite"].is_string())
-        i->SetSprite(card["sprite"].get<std::string>());
+    if (Text* t = titleText.Get()) t->SetText(HouseAdCards::Text(card.title, language));
+    if (Text* t = bodyText.Get()) t->SetText(HouseAdCards::Text(card.body, language));
+    if (Image* i = cardImage.Get()) i->SetSprite(card.sprite);
 }
 
 void HouseAdView::OnUpdate() {
