@@ -57,5 +57,6 @@ private:
     bool isAccelerated = false;
     bool isGameStarted = false;
     eng::TimeSpan bonusTimer;
-    float elapsedTime = 0;
+    // Double: sixty float deltas of 1/60 s sum to just under one second, a tick a frame late.
+    double elapsedTime = 0;
 };
