@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/ads/AdsSystem.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/Assets.h"
@@ -209,6 +210,7 @@ int main(int argc, char** argv) {
         auto* render = world.AddSystem(std::make_unique<eng::RenderSystem>(device.get()));
         if (!opt.script.empty()) input->SetScript(eng::ScriptRunner::Load(opt.script));
         world.AddSystem(std::make_unique<eng::AudioSystem>());
+        eng::ads::InstallAds(world);
         if (!eng::SceneLoader::LoadScene(world, "scenes/game.json")) {
             eng::Log::Error("The game scene could not be loaded");
             exitCode = 1;
@@ -234,6 +236,8 @@ int main(int argc, char** argv) {
                 std::this_thread::sleep_until(now + minFrame);
             }
         }
+        // Quitting ends a running level: what it keeps (the speed bonus) is saved now.
+        world.onQuit.Invoke();
         if (!opt.screenshot.empty()) TakeQuitScreenshot(world, *render, opt.screenshot);
     }
     store.Flush();

@@ -16,6 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
@@ -31,6 +32,9 @@ public:
     World& operator=(const World&) = delete;
 
     static World* Current();
+
+    // Raised by the application just before it quits (the world and its objects still stand).
+    Event<> onQuit;
 
     // The per-frame hooks. Each has its own list of components, in attach order; a component
     // whose hook turns out not to be overridden leaves that list after its first call.

@@ -13,6 +13,8 @@
 #include "game/Manager/CharacterManager.h"
 #include "game/Manager/EnemyManager.h"
 #include "game/Manager/LevelManager.h"
+#include "game/Manager/MonetizationManager.h"
+#include "game/Manager/TimeScaleManager.h"
 #include "game/Manager/TowerManager.h"
 #include "game/Manager/WaveManager.h"
 #include "game/Manager/LoadingManager.h"
@@ -67,6 +69,8 @@ void GameManager::Visit(eng::Fields& f) {
     f.Field("enemyManager", enemyManager);
     f.Field("waveManager", waveManager);
     f.Field("levelManager", levelManager);
+    f.Field("monetizationManager", monetizationManager);
+    f.Field("timeScaleManager", timeScaleManager);
     f.Field("loadingManager", loadingManager);
     f.Field("audioManager", audioManager);
     f.Field("localizationManager", localizationManager);
@@ -93,7 +97,9 @@ void GameManager::OnCreate() {
     if (waveManager) servicesManager->Register<WaveManager>(waveManager.Get());
     if (levelManager) servicesManager->Register<LevelManager>(levelManager.Get());
     servicesManager->Register<LoadingManager>(loadingManager.Get());
+    if (monetizationManager) servicesManager->Register<MonetizationManager>(monetizationManager.Get());
     servicesManager->Register<AudioManager>(audioManager.Get());
+    if (timeScaleManager) servicesManager->Register<TimeScaleManager>(timeScaleManager.Get());
     servicesManager->Register<LocalizationManager>(localizationManager.Get());
     servicesManager->Register<AnalyticsManager>(analyticsManager.get());
 
@@ -115,9 +121,11 @@ std::vector<GameManager::StartupStep> GameManager::StartupOrder() const {
     add("WarmupManager", warmupManager.Get());
     add("SaveManager", saveManager.get());
     add("AnalyticsManager", analyticsManager.get());
+    add("MonetizationManager", monetizationManager.Get());
     add("PoolManager", poolManager.Get());
     add("CharacterManager", characterManager.Get());
     add("PlayerManager", playerManager.get());
+    add("TimeScaleManager", timeScaleManager.Get());
     add("TowerManager", towerManager.Get());
     add("EnemyManager", enemyManager.Get());
     add("WaveManager", waveManager.Get());

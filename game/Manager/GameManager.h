@@ -27,6 +27,8 @@ class WaveManager;
 class EnemyManager;
 class TowerManager;
 class AnalyticsManager;
+class MonetizationManager;
+class TimeScaleManager;
 
 class GameManager : public eng::Component, public IService {
 public:
@@ -56,6 +58,8 @@ public:
     eng::Ref<EnemyManager> enemyManager;
     eng::Ref<WaveManager> waveManager;
     eng::Ref<LevelManager> levelManager;
+    eng::Ref<MonetizationManager> monetizationManager;
+    eng::Ref<TimeScaleManager> timeScaleManager;
     eng::Ref<LoadingManager> loadingManager;
     eng::Ref<AudioManager> audioManager;
     eng::Ref<LocalizationManager> localizationManager;

@@ -10,6 +10,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "game/Analytics/AnalyticsPayloads.h"
+#include "game/Components/RewardedAdsButton.h"
 #include "game/Manager/AnalyticsManager.h"
 #include "game/Manager/AudioManager.h"
 #include "game/Manager/GameManager.h"
@@ -35,6 +36,7 @@ void LevelManager::Visit(eng::Fields& f) {
     f.Field("startGameButton", startGameButton);
     f.Field("startGameTutorButton", startGameTutorButton);
     f.Field("levelsData", levelsData);
+    f.Field("rewardButton", rewardButton);
     f.Method("StartGame", [this] { StartGame(); });
 }
 
@@ -80,6 +82,7 @@ eng::Routine LevelManager::Init(ProgressCallback progress) {
 
     if (eng::Button* b = startGameButton.Get()) b->onClick.AddListener([this] { StartGame(); }, this);
     if (eng::Button* b = startGameTutorButton.Get()) b->onClick.AddListener([this] { StartGame(); }, this);
+    if (RewardedAdsButton* reward = rewardButton.Get()) reward->onSuccess.AddListener([this] { OnReward(); }, this);
     Restart();
     co_await LoadingStepWait(progress, "level", true);
 }
@@ -186,6 +189,10 @@ void LevelManager::Restart() {
             audioManager->PlayMusic(data->AmbientID);
             audioManager->PlayMusic(data->MenuMusicID);
         }
+    }
+    if (RewardedAdsButton* reward = rewardButton.Get()) {
+        reward->SetActive(true);
+        reward->SetText("+" + std::to_string(DoubledReward()));
     }
 }
 

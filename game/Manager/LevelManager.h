@@ -21,6 +21,7 @@ class SaveManager;
 class AudioManager;
 class PlayerManager;
 class AnalyticsManager;
+class RewardedAdsButton;
 
 class LevelManager : public eng::Component, public IService {
 public:
@@ -62,6 +63,7 @@ public:
     eng::Ref<eng::Button> startGameButton;
     eng::Ref<eng::Button> startGameTutorButton;
     std::vector<LevelItem> levelsData;
+    eng::Ref<RewardedAdsButton> rewardButton;
 
 private:
     eng::Routine StartGameRoutine(std::shared_ptr<LevelData> data);

@@ -26,8 +26,9 @@ Layout (content paths):
                                           hitTime (hitFrame / fps)
   sprites/heroes/icons/<hero>.svg         shop icons of the three heroes the shop sells
   sprites/towers/, sprites/buttons/       tower floor, scarecrow, glows, shield, wall, trash
-                                          area; build, buy, upgrade and start buttons, price
-                                          plate, stage pip, icons
+                                          area; build, buy, upgrade, start, speed and ad
+                                          buttons, price plate, stage pip, icons, house-ad
+                                          card and close button
   sprites/projectiles/                    hero arrow and mage bolts, enemy spit, sting, spore
                                           (all pointing up, the way projectiles turn)
   sprites/sceneries/<name>/<layer>.svg    far, middle, near; 1280 x 720, tile left to right

@@ -245,6 +245,48 @@ def icon_cooldown():
     return 40, 40, body, "Cooldown icon"
 
 
+def speed_button(lit=False):
+    # Drawn without its "x2": the interface writes that on top (lit or dim).
+    w, h = 112, 112
+    color = "#f0a81c" if lit else "#6f8fd9"
+    parts = [_button(w, h, color, 24)]
+    if lit:
+        parts.append(rect(10, 8, w - 20, h - 20, None, "#fff4b8", 4, r=20, opacity=0.9))
+    note = "Speed button, double speed on" if lit else "Speed button, double speed off"
+    return w, h, "".join(parts), note
+
+
+def icon_ad():
+    w, h = 44, 36
+    body = (rect(3, 3, w - 6, h - 10, "#3a3040", r=6) + rect(8, 7, w - 16, h - 18, "#5fb8ff", None, r=3)
+            + poly([(18, 10), (29, 16), (18, 22)], "#ffffff", INK, 2.5) + rect(14, h - 6, 16, 4, "#3a3040", None, r=2))
+    return w, h, body, "Watch-an-ad icon: a little screen with a play sign"
+
+
+def ad_button():
+    w, h = 280, 96
+    parts = [_button(w, h, GREEN, 24)]
+    parts.append(circle(52, 46, 28, "#ffffff"))
+    parts.append(poly([(44, 32), (68, 46), (44, 60)], GREEN, INK, 3.5))
+    return w, h, "".join(parts), "Rewarded-ad button; its reward text goes right of the play sign"
+
+
+def ad_card():
+    w, h = 760, 480
+    parts = [rect(6, 14, w - 12, h - 18, "#c9963a", None, r=36), rect(6, 6, w - 12, h - 16, "#f6e3b0", None, r=36),
+             rect(22, 22, w - 44, 40, "#fff4d6", None, r=20, opacity=0.8),
+             rect(6, 6, w - 12, h - 10, None, INK, 5, r=36),
+             circle(168, 240, 132, "#e9d2a0", None), circle(168, 240, 132, None, dark("#e9d2a0", 0.75), 5)]
+    return w, h, "".join(parts), "House-ad card: the picture sits in the circle, title and text to its right"
+
+
+def close_button():
+    w, h = 64, 64
+    body = (circle(32, 34, 27, dark("#c0392b", 0.6), None) + circle(32, 31, 27, "#e25a4a")
+            + path("M22 21 L42 41 M42 21 L22 41", None, "#ffffff", 7))
+    return w, h, body, "Close button of a full-screen panel"
+
+
 # ---------------------------------------------------------------- projectiles (pointing up)
 
 def arrow():
@@ -310,6 +352,12 @@ SPRITES = {
     "sprites/buttons/icon_health.svg": icon_health,
     "sprites/buttons/icon_damage.svg": icon_damage,
     "sprites/buttons/icon_cooldown.svg": icon_cooldown,
+    "sprites/buttons/speed_button.svg": speed_button,
+    "sprites/buttons/speed_button_lit.svg": lambda: speed_button(True),
+    "sprites/buttons/icon_ad.svg": icon_ad,
+    "sprites/buttons/ad_button.svg": ad_button,
+    "sprites/buttons/ad_card.svg": ad_card,
+    "sprites/buttons/close_button.svg": close_button,
     "sprites/projectiles/arrow.svg": arrow,
     "sprites/projectiles/magic_bolt_1.svg": lambda: magic_bolt(1),
     "sprites/projectiles/magic_bolt_2.svg": lambda: magic_bolt(2),

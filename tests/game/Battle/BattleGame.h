@@ -96,6 +96,9 @@ public:
         for (int i = 0; i < 60 * 30 && game && !game->IsInnited(); ++i) world.Step(kFrame);
         if (!game || !game->IsInnited()) return;
         Run(3.5);  // the loading screen fades out and stops catching the pointer
+        // Seeded again once started: the battle's draws must not depend on how many start-up
+        // steps drew their waits before it.
+        eng::Random::Seed(seed);
         services = ServicesManager::Instance;
         level = services->Get<LevelManager>();
         towers = services->Get<TowerManager>();
