@@ -11,6 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/RotationCache.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -54,6 +55,8 @@ public:
     void EndFrame();
 
     void DrawSprite(TextureId texture, const SpriteDraw& draw);
+    // Turned copies, on renderers that turn on the CPU; null on others.
+    const RotationCache* Rotations() const { return rotations.get(); }
     void FillRect(const SDL_FRect& rect, Color color);
     void DrawRect(const SDL_FRect& rect, Color color);
     void DrawText(TextId text, const SDL_FRect& box) { texts->Draw(text, box); }
@@ -73,7 +76,11 @@ protected:
     virtual float PixelsPerPoint() const = 0;
 
 private:
+    void Copy(SDL_Texture* texture, int width, int height, const SDL_Rect& src, const SDL_FRect& dst,
+              const SpriteDraw& d, const SDL_FPoint& centre);
+
     SDL_Renderer* renderer;
+    std::unique_ptr<RotationCache> rotations;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextCache> texts;
     std::vector<std::string> pendingScreenshots;
