@@ -9,6 +9,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace eng {
 
@@ -234,8 +235,18 @@ void Animator::ClearPose() {
 void Animator::SetSprite(const std::string& value) {
     if (value == sprite) return;
     sprite = value;
+    ShowSprite();
     onSpriteChanged.Invoke(sprite);
 }
+
+// A clip without sprite keys reports "": the sprite shown stays.
+void Animator::ShowSprite() {
+    if (sprite.empty()) return;
+    if (auto* renderer = GetComponent<SpriteRenderer>()) renderer->SetSprite(sprite);
+}
+
+// A sprite renderer added after the animator exists by now.
+void Animator::OnStart() { ShowSprite(); }
 
 void Animator::OnEnable() {
     if (auto* system = GetWorld().GetSystem<AnimationSystem>()) system->Add(*this);

@@ -9,7 +9,7 @@
 // animator (again) starts the default state. Clip events call, in time order and once per pass,
 // the named method of every component of this object that registers it.
 //
-// The sprite to draw is CurrentSprite(); a sprite renderer follows onSpriteChanged. Transform
+// The sprite to draw is CurrentSprite(); the animator sets it on a SpriteRenderer of the object. Transform
 // tracks are applied as offsets on top of whatever else moves the object.
 #pragma once
 #include <memory>
@@ -64,6 +64,7 @@ public:
 
     void Visit(Fields& f) override;
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
 
 private:
@@ -81,6 +82,7 @@ private:
     void ApplyPose();
     void ClearPose();
     void SetSprite(const std::string& value);
+    void ShowSprite();
 
     std::vector<AnimatorState> authored;
     std::string defaultState;
