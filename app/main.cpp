@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -37,11 +38,12 @@ struct Options {
     std::optional<double> quitAfter;
     std::string screenshot;
     std::string script;
+    std::string content;
 };
 
 void Usage() {
     std::cout << "usage: swarmhold [--headless] [--data-dir DIR] [--seed N] [--quit-after SECONDS]\n"
-                 "                 [--screenshot FILE] [--script FILE] [--validate]\n";
+                 "                 [--screenshot FILE] [--script FILE] [--content DIR] [--validate]\n";
 }
 
 bool ParseNumber(const char* text, double& out) {
@@ -91,6 +93,14 @@ std::optional<Options> Parse(int argc, char** argv) {
             const char* v = value("--script");
             if (!v) return std::nullopt;
             o.script = v;
+        } else if (a == "--content") {
+            const char* v = value("--content");
+            std::error_code ec;
+            if (!v || !std::filesystem::is_directory(v, ec)) {
+                std::cerr << "swarmhold: --content takes a content folder\n";
+                return std::nullopt;
+            }
+            o.content = v;
         } else if (a == "--help" || a == "-h") {
             Usage();
             std::exit(0);
@@ -101,6 +111,22 @@ std::optional<Options> Parse(int argc, char** argv) {
         }
     }
     return o;
+}
+
+// The content folder: --content DIR, else the installed one next to the executable
+// (SWARMHOLD_CONTENT_FROM_BIN, ../share/swarmhold/content), else, in a developer build, the
+// source tree's. Empty when there is none.
+std::string FindContent(const Options& o, const char* argv0) {
+    namespace fs = std::filesystem;
+    if (!o.content.empty()) return fs::absolute(o.content).lexically_normal().string();
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(argv0, ec);
+    fs::path installed = (exe.parent_path() / SWARMHOLD_CONTENT_FROM_BIN).lexically_normal();
+    if (fs::is_directory(installed, ec)) return installed.string();
+    fs::path source = fs::path(SWARMHOLD_SOURCE_DIR) / "content";
+    if (fs::is_directory(source, ec)) return source.string();
+    return {};
 }
 
 int Validate() {
@@ -142,12 +168,20 @@ int main(int argc, char** argv) {
     auto parsed = Parse(argc, argv);
     if (!parsed) return 2;
     Options opt = *parsed;
+    std::string content = FindContent(opt, argv[0]);
+    if (content.empty()) {
+        std::cerr << "swarmhold: no content folder next to the executable (" SWARMHOLD_CONTENT_FROM_BIN
+                     "); name one with --content DIR\n";
+        return 1;
+    }
+    eng::Content::SetRoot(content);
     if (opt.validate) return Validate();
 
     if (!opt.dataDir.empty()) eng::DataDir::SetOverride(opt.dataDir);
     std::string dataDir = eng::DataDir::Path();
     eng::Log::OpenFile(eng::DataDir::Join(dataDir, "swarmhold.log"));
     eng::Log::Info("Swarmhold starting; data in " + dataDir);
+    eng::Log::Info("Content in " + content);
     if (opt.seed) eng::Random::Seed(*opt.seed);
 
     eng::KeyValueStore store(dataDir);
