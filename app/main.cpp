@@ -13,6 +13,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/Assets.h"
+#include "engine/content/LoadWorker.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Locator.h"
 #include "engine/core/Log.h"
@@ -220,6 +221,8 @@ int main(int argc, char** argv) {
                 world.Step(frame);
             }
         } else {
+            // Real time: loads take the frames the load worker needs, the frames do not wait.
+            eng::LoadWorker::SetLockstep(false);
             auto last = std::chrono::steady_clock::now();
             double limit = opt.quitAfter.value_or(-1);
             // Without vsync (or without a window) a frame would take no time at all.

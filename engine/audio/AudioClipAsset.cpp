@@ -1,12 +1,40 @@
 #include "engine/audio/AudioClipAsset.h"
 
 #include "engine/audio/AudioClipCache.h"
+#include "engine/content/LoadWorker.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 
-std::shared_ptr<AudioClip> AssetLoader<AudioClip>::Load(const std::string& path) {
+namespace {
+AudioClipCache& Clips() {
     static AudioClipCache cache;
-    return cache.Get(Content::FileOf(path));
+    return cache;
+}
+}  // namespace
+
+std::shared_ptr<AudioClip> AssetLoader<AudioClip>::Load(const std::string& path) { return Clips().Get(Content::FileOf(path)); }
+
+bool AssetLoader<AudioClip>::IsLoaded(const std::string& path) { return Clips().Find(Content::FileOf(path)) != nullptr; }
+
+std::shared_ptr<BackgroundRead> AssetLoader<AudioClip>::StartRead(const std::string& path) {
+    struct Decoded {
+        std::shared_ptr<AudioClip> clip;
+        std::string error;
+    };
+    auto read = std::make_shared<BackgroundRead>();
+    read->path = path;
+    auto decoded = std::make_shared<Decoded>();
+    std::string file = Content::FileOf(path);
+    read->handOver = [file, decoded] {
+        if (decoded->clip) Clips().Put(file, std::move(decoded->clip));
+        else Log::Error(decoded->error);
+    };
+    LoadWorker::Run([file, decoded, done = read] {
+        decoded->clip = AudioClip::Read(file, decoded->error);
+        done->ready.store(true, std::memory_order_release);
+    });
+    return read;
 }
 
 }  // namespace eng

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/content/LoadWorker.h"
+
 namespace eng {
 
 namespace {
@@ -34,20 +36,24 @@ bool Content::Exists(const std::string& relative) {
     return std::filesystem::is_regular_file(FileOf(relative), ec);
 }
 
-std::optional<Json> Content::ReadJson(const std::string& relative, LoadContext& context) {
-    std::ifstream in(FileOf(relative), std::ios::binary);
-    if (!in) {
-        context.Error("", "cannot open the file");
-        return std::nullopt;
-    }
+ParsedJson Content::ParseFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {std::nullopt, "cannot open the file"};
     std::stringstream ss;
     ss << in.rdbuf();
     try {
-        return Json::parse(ss.str());
-    } catch (const Json::parse_error& e) {
-        context.Error("", std::string("not valid JSON: ") + e.what());
-        return std::nullopt;
+        return {Json::parse(ss.str()), {}};
+    } catch (const Json::exception& e) {
+        return {std::nullopt, std::string("not valid JSON: ") + e.what()};
     }
+}
+
+std::optional<Json> Content::ReadJson(const std::string& relative, LoadContext& context) {
+    std::optional<ParsedJson> offered;
+    if (AsyncLoadScope* scope = AsyncLoadScope::Current()) offered = scope->TakeOffered(relative);
+    ParsedJson parsed = offered ? std::move(*offered) : ParseFile(FileOf(relative));
+    if (!parsed.json) context.Error("", parsed.error);
+    return std::move(parsed.json);
 }
 
 std::shared_ptr<DataAsset> Assets::LoadDataAny(const std::string& relative, const std::type_info* expected) {
@@ -91,6 +97,24 @@ std::shared_ptr<Prefab> Assets::LoadPrefab(const std::string& relative) {
     auto prefab = std::make_shared<Prefab>(Prefab{relative, std::move(*json)});
     cache[relative] = prefab;
     return prefab;
+}
+
+bool Assets::IsDataLoaded(const std::string& relative) { return DataCache().count(relative) > 0; }
+bool Assets::IsPrefabLoaded(const std::string& relative) { return PrefabCache().count(relative) > 0; }
+
+std::shared_ptr<BackgroundRead> Assets::StartJsonRead(const std::string& relative, std::function<void()> load) {
+    auto read = std::make_shared<BackgroundRead>();
+    read->path = relative;
+    auto parsed = std::make_shared<ParsedJson>();
+    read->handOver = [relative, parsed, load = std::move(load)] {
+        if (AsyncLoadScope* scope = AsyncLoadScope::Current()) scope->Offer(relative, std::move(*parsed));
+        load();
+    };
+    LoadWorker::Run([file = Content::FileOf(relative), parsed, done = read] {
+        *parsed = Content::ParseFile(file);
+        done->ready.store(true, std::memory_order_release);
+    });
+    return read;
 }
 
 void Assets::ClearCache() {
