@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -27,10 +26,15 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Read(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     std::string bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
+    std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size >= 0) {
+        bytes.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(bytes.data(), size);
+    }
+    if (size < 0 || !in) {
         error = "audio: cannot read clip '" + path + "': cannot open the file";
         return nullptr;
     }
@@ -86,8 +90,11 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& name, std::strin
     // Float files are scaled into the 16-bit range instead of wrapping at full scale.
     sf_command(file, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
 
-    // The frame count is what the header says: read in blocks, it bounds nothing.
+    // The header's frame count is a hint only (a garbled header may claim anything): read in
+    // blocks, reserving no more than a few bytes of output per input byte.
     std::vector<int16_t> samples;
+    samples.reserve(static_cast<size_t>(std::clamp<sf_count_t>(info.frames * info.channels, 0,
+                                                               static_cast<sf_count_t>(bytes.size()) * 4)));
     std::vector<int16_t> block(size_t(16384) * info.channels);
     for (;;) {
         sf_count_t got = sf_readf_short(file, block.data(), 16384);
