@@ -12,6 +12,7 @@
 // The sprite to draw is CurrentSprite(); the animator sets it on a SpriteRenderer of the object. Transform
 // tracks are applied as offsets on top of whatever else moves the object.
 #pragma once
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -78,6 +79,11 @@ private:
     void Enter(int index, float startTime);
     // False when an event ended the pass (another state, disabled, destroyed).
     bool FireEvents(const AnimationClip& clip, float from, float to, bool includeEnd);
+    struct EventTarget {
+        Ref<Component> component;
+        MethodFn call;
+    };
+    std::shared_ptr<const std::vector<EventTarget>> TargetsOf(const std::string& method);
     bool CallEvent(const AnimationClip& clip, const AnimationEvent& event, uint64_t serial);
     void ApplyPose();
     void ClearPose();
@@ -101,6 +107,8 @@ private:
     Vec3 appliedScale{1, 1, 1};
     bool poseApplied = false;
     std::set<std::string> missingReported;  // "clip/method" already logged
+    std::map<std::string, std::shared_ptr<const std::vector<EventTarget>>> eventTargets;  // by method
+    size_t targetsComponentCount = 0;  // of the object when eventTargets was filled
 };
 
 }  // namespace eng
