@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentValidator.h"
+#include "engine/content/LoadWorker.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Locator.h"
 #include "engine/core/Log.h"
@@ -43,11 +45,12 @@ struct Options {
     std::optional<double> quitAfter;
     std::string screenshot;
     std::string script;
+    std::string content;
 };
 
 void Usage() {
     std::cout << "usage: swarmhold [--headless] [--data-dir DIR] [--seed N] [--quit-after SECONDS]\n"
-                 "                 [--screenshot FILE] [--script FILE] [--validate]\n";
+                 "                 [--screenshot FILE] [--script FILE] [--content DIR] [--validate]\n";
 }
 
 // Longest run --quit-after takes: its frame cap (seconds x 3000) stays far inside int64.
@@ -119,6 +122,14 @@ std::optional<Options> Parse(int argc, char** argv) {
             const char* v = value("--script");
             if (!v) return std::nullopt;
             o.script = v;
+        } else if (a == "--content") {
+            const char* v = value("--content");
+            std::error_code ec;
+            if (!v || !std::filesystem::is_directory(v, ec)) {
+                std::cerr << "swarmhold: --content takes a content folder\n";
+                return std::nullopt;
+            }
+            o.content = v;
         } else if (a == "--help" || a == "-h") {
             Usage();
             std::exit(0);
@@ -129,6 +140,22 @@ std::optional<Options> Parse(int argc, char** argv) {
         }
     }
     return o;
+}
+
+// The content folder: --content DIR, else the installed one next to the executable
+// (SWARMHOLD_CONTENT_FROM_BIN, ../share/swarmhold/content), else, in a developer build, the
+// source tree's. Empty when there is none.
+std::string FindContent(const Options& o, const char* argv0) {
+    namespace fs = std::filesystem;
+    if (!o.content.empty()) return fs::absolute(o.content).lexically_normal().string();
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(argv0, ec);
+    fs::path installed = (exe.parent_path() / SWARMHOLD_CONTENT_FROM_BIN).lexically_normal();
+    if (fs::is_directory(installed, ec)) return installed.string();
+    fs::path source = fs::path(SWARMHOLD_SOURCE_DIR) / "content";
+    if (fs::is_directory(source, ec)) return source.string();
+    return {};
 }
 
 int Validate() {
@@ -170,6 +197,13 @@ int main(int argc, char** argv) {
     auto parsed = Parse(argc, argv);
     if (!parsed) return 2;
     Options opt = *parsed;
+    std::string content = FindContent(opt, argv[0]);
+    if (content.empty()) {
+        std::cerr << "swarmhold: no content folder next to the executable (" SWARMHOLD_CONTENT_FROM_BIN
+                     "); name one with --content DIR\n";
+        return 1;
+    }
+    eng::Content::SetRoot(content);
     if (opt.validate) return Validate();
 
     if (!opt.dataDir.empty()) eng::DataDir::SetOverride(opt.dataDir);
@@ -183,6 +217,7 @@ int main(int argc, char** argv) {
     if (!dataDirLock.Held()) eng::Log::Error("Running without a lock on the data directory: " + dataDirLock.Problem());
     eng::Log::OpenFile(eng::DataDir::Join(dataDir, "swarmhold.log"));
     eng::Log::Info("Swarmhold starting; data in " + dataDir);
+    eng::Log::Info("Content in " + content);
     if (opt.seed) eng::Random::Seed(*opt.seed);
 
     eng::KeyValueStore store(dataDir);
@@ -224,6 +259,8 @@ int main(int argc, char** argv) {
                 world.Step(frame);
             }
         } else {
+            // Real time: loads take the frames the load worker needs, the frames do not wait.
+            eng::LoadWorker::SetLockstep(false);
             auto last = std::chrono::steady_clock::now();
             double limit = opt.quitAfter.value_or(-1);
             // Without vsync (or without a window) a frame would take no time at all.

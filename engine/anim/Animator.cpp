@@ -9,6 +9,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace eng {
 
@@ -118,21 +119,37 @@ void Animator::Enter(int index, float startTime) {
     SetSprite(states[static_cast<size_t>(index)].clip->SpriteAt(time));
 }
 
+// The components of the object that register `method`, found once per method while the
+// object keeps the same components (not by visiting every component at every event).
+std::shared_ptr<const std::vector<Animator::EventTarget>> Animator::TargetsOf(const std::string& method) {
+    const auto& components = GetGameObject().Components();
+    bool changed = components.size() != targetsComponentCount;
+    for (auto& [name, targets] : eventTargets)
+        for (const EventTarget& t : *targets) changed = changed || !t.component;
+    if (changed) {
+        eventTargets.clear();
+        targetsComponentCount = components.size();
+    }
+    auto& slot = eventTargets[method];
+    if (!slot) {
+        auto found = std::make_shared<std::vector<EventTarget>>();
+        for (auto& c : components) {
+            Fields finder(method);
+            c->Visit(finder);
+            if (MethodFn fn = finder.FoundMethod()) found->push_back({Ref<Component>(c.get()), std::move(fn)});
+        }
+        slot = std::move(found);
+    }
+    return slot;
+}
+
 bool Animator::CallEvent(const AnimationClip& clip, const AnimationEvent& e, uint64_t serial) {
     Ref<Animator> self(this);
-    std::vector<Ref<Component>> comps;
-    for (auto& c : GetGameObject().Components()) comps.emplace_back(c.get());
-    bool found = false;
-    for (auto& ref : comps) {
-        Component* c = ref.Get();
-        if (!c) continue;
-        Fields finder(e.method);
-        c->Visit(finder);
-        MethodFn fn = finder.FoundMethod();
-        if (!fn) continue;
-        found = true;
+    auto targets = TargetsOf(e.method);  // held: a call may change the components
+    for (const EventTarget& target : *targets) {
+        if (!target.component) continue;
         try {
-            fn(e.arg);
+            target.call(e.arg);
         } catch (const std::exception& ex) {
             Log::Error("Animation event " + e.method + " on '" + GetGameObject().Path() + "' failed: " + ex.what());
         } catch (...) {
@@ -140,7 +157,7 @@ bool Animator::CallEvent(const AnimationClip& clip, const AnimationEvent& e, uin
         }
         if (!self || !IsActiveAndEnabled() || playSerial != serial) return false;
     }
-    if (!found && missingReported.insert(clip.name + "/" + e.method).second)
+    if (targets->empty() && missingReported.insert(clip.name + "/" + e.method).second)
         Log::Error("Animator on '" + GetGameObject().Path() + "': clip \"" + clip.name + "\" calls \"" + e.method +
                    "\", which no component of the object has");
     return true;
@@ -234,8 +251,18 @@ void Animator::ClearPose() {
 void Animator::SetSprite(const std::string& value) {
     if (value == sprite) return;
     sprite = value;
+    ShowSprite();
     onSpriteChanged.Invoke(sprite);
 }
+
+// A clip without sprite keys reports "": the sprite shown stays.
+void Animator::ShowSprite() {
+    if (sprite.empty()) return;
+    if (auto* renderer = GetComponent<SpriteRenderer>()) renderer->SetSprite(sprite);
+}
+
+// A sprite renderer added after the animator exists by now.
+void Animator::OnStart() { ShowSprite(); }
 
 void Animator::OnEnable() {
     if (auto* system = GetWorld().GetSystem<AnimationSystem>()) system->Add(*this);

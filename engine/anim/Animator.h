@@ -9,9 +9,10 @@
 // animator (again) starts the default state. Clip events call, in time order and once per pass,
 // the named method of every component of this object that registers it.
 //
-// The sprite to draw is CurrentSprite(); a sprite renderer follows onSpriteChanged. Transform
+// The sprite to draw is CurrentSprite(); the animator sets it on a SpriteRenderer of the object. Transform
 // tracks are applied as offsets on top of whatever else moves the object.
 #pragma once
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -64,6 +65,7 @@ public:
 
     void Visit(Fields& f) override;
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
 
 private:
@@ -77,10 +79,16 @@ private:
     void Enter(int index, float startTime);
     // False when an event ended the pass (another state, disabled, destroyed).
     bool FireEvents(const AnimationClip& clip, float from, float to, bool includeEnd);
+    struct EventTarget {
+        Ref<Component> component;
+        MethodFn call;
+    };
+    std::shared_ptr<const std::vector<EventTarget>> TargetsOf(const std::string& method);
     bool CallEvent(const AnimationClip& clip, const AnimationEvent& event, uint64_t serial);
     void ApplyPose();
     void ClearPose();
     void SetSprite(const std::string& value);
+    void ShowSprite();
 
     std::vector<AnimatorState> authored;
     std::string defaultState;
@@ -99,6 +107,8 @@ private:
     Vec3 appliedScale{1, 1, 1};
     bool poseApplied = false;
     std::set<std::string> missingReported;  // "clip/method" already logged
+    std::map<std::string, std::shared_ptr<const std::vector<EventTarget>>> eventTargets;  // by method
+    size_t targetsComponentCount = 0;  // of the object when eventTargets was filled
 };
 
 }  // namespace eng

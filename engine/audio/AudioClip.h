@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -15,6 +16,10 @@ public:
     // Mono or stereo only (what every back end can play). An unreadable or unsupported file logs
     // an error naming it and gives null.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
+    // The same without the log, safe on any thread: null with `error` set (the line Load logs).
+    // The file is read whole, then decoded from memory.
+    static std::shared_ptr<AudioClip> Read(const std::string& path, std::string& error);
+    static std::shared_ptr<AudioClip> Decode(const std::string& name, std::string_view bytes, std::string& error);
 
     const std::string& Name() const { return name; }
     const std::vector<int16_t>& Samples() const { return samples; }

@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioClipCache.h"
 #include "engine/content/ContentValidator.h"
+#include "engine/content/LoadWorker.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -14,11 +16,35 @@ namespace {
             problems.push_back(std::move(line));
     return problems;
 });
+
+AudioClipCache& Clips() {
+    static AudioClipCache cache;
+    return cache;
+}
 }  // namespace
 
-std::shared_ptr<AudioClip> AssetLoader<AudioClip>::Load(const std::string& path) {
-    static AudioClipCache cache;
-    return cache.Get(Content::FileOf(path));
+std::shared_ptr<AudioClip> AssetLoader<AudioClip>::Load(const std::string& path) { return Clips().Get(Content::FileOf(path)); }
+
+bool AssetLoader<AudioClip>::IsLoaded(const std::string& path) { return Clips().Find(Content::FileOf(path)) != nullptr; }
+
+std::shared_ptr<BackgroundRead> AssetLoader<AudioClip>::StartRead(const std::string& path) {
+    struct Decoded {
+        std::shared_ptr<AudioClip> clip;
+        std::string error;
+    };
+    auto read = std::make_shared<BackgroundRead>();
+    read->path = path;
+    auto decoded = std::make_shared<Decoded>();
+    std::string file = Content::FileOf(path);
+    read->handOver = [file, decoded] {
+        if (decoded->clip) Clips().Put(file, std::move(decoded->clip));
+        else Log::Error(decoded->error);
+    };
+    LoadWorker::Run([file, decoded, done = read] {
+        decoded->clip = AudioClip::Read(file, decoded->error);
+        done->ready.store(true, std::memory_order_release);
+    });
+    return read;
 }
 
 }  // namespace eng

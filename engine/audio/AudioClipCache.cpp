@@ -10,4 +10,9 @@ std::shared_ptr<AudioClip> AudioClipCache::Get(const std::string& path) {
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClipCache::Find(const std::string& path) const {
+    auto it = clips.find(path);
+    return it == clips.end() ? nullptr : it->second;
+}
+
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/content/LoadWorker.h"
 #include "engine/content/PrototypeBuilder.h"
 
 namespace eng {
@@ -36,17 +37,6 @@ bool Content::Exists(const std::string& relative) {
     return std::filesystem::is_regular_file(FileOf(relative), ec);
 }
 
-std::optional<Json> Content::ReadJson(const std::string& relative, LoadContext& context) {
-    std::ifstream in(FileOf(relative), std::ios::binary);
-    if (!in) {
-        context.Error("", "cannot open the file");
-        return std::nullopt;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ParseJson(ss.str(), context);
-}
-
 namespace {
 // Deepest nesting of arrays and objects, counted up to `limit + 1` (copying or printing a value
 // recurses once per level).
@@ -69,20 +59,40 @@ int NestingDepth(const std::string& text, int limit) {
     }
     return deepest;
 }
-}  // namespace
 
-std::optional<Json> Content::ParseJson(const std::string& text, LoadContext& context) {
-    if (NestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
-        context.Error("", "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-        return std::nullopt;
-    }
+// Safe on any thread: no log, no cache.
+ParsedJson ParseText(const std::string& text) {
+    if (NestingDepth(text, Content::kMaxJsonDepth) > Content::kMaxJsonDepth)
+        return {std::nullopt, "nested deeper than " + std::to_string(Content::kMaxJsonDepth) + " levels"};
     try {
-        return Json::parse(text);
+        return {Json::parse(text), {}};
     } catch (const Json::exception& e) {
         // Malformed text, and numbers beyond a double's range.
-        context.Error("", std::string("not valid JSON: ") + e.what());
-        return std::nullopt;
+        return {std::nullopt, std::string("not valid JSON: ") + e.what()};
     }
+}
+}  // namespace
+
+ParsedJson Content::ParseFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {std::nullopt, "cannot open the file"};
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ParseText(ss.str());
+}
+
+std::optional<Json> Content::ParseJson(const std::string& text, LoadContext& context) {
+    ParsedJson parsed = ParseText(text);
+    if (!parsed.json) context.Error("", parsed.error);
+    return std::move(parsed.json);
+}
+
+std::optional<Json> Content::ReadJson(const std::string& relative, LoadContext& context) {
+    std::optional<ParsedJson> offered;
+    if (AsyncLoadScope* scope = AsyncLoadScope::Current()) offered = scope->TakeOffered(relative);
+    ParsedJson parsed = offered ? std::move(*offered) : ParseFile(FileOf(relative));
+    if (!parsed.json) context.Error("", parsed.error);
+    return std::move(parsed.json);
 }
 
 std::string Prefab::RootName() const {
@@ -159,6 +169,24 @@ std::shared_ptr<Prefab> Assets::ReadPrefab(const std::string& relative, LoadCont
     auto prefab = std::make_shared<Prefab>(relative, std::move(*json));
     cache[relative] = prefab;
     return prefab;
+}
+
+bool Assets::IsDataLoaded(const std::string& relative) { return DataCache().count(relative) > 0; }
+bool Assets::IsPrefabLoaded(const std::string& relative) { return PrefabCache().count(relative) > 0; }
+
+std::shared_ptr<BackgroundRead> Assets::StartJsonRead(const std::string& relative, std::function<void()> load) {
+    auto read = std::make_shared<BackgroundRead>();
+    read->path = relative;
+    auto parsed = std::make_shared<ParsedJson>();
+    read->handOver = [relative, parsed, load = std::move(load)] {
+        if (AsyncLoadScope* scope = AsyncLoadScope::Current()) scope->Offer(relative, std::move(*parsed));
+        load();
+    };
+    LoadWorker::Run([file = Content::FileOf(relative), parsed, done = read] {
+        *parsed = Content::ParseFile(file);
+        done->ready.store(true, std::memory_order_release);
+    });
+    return read;
 }
 
 void Assets::ClearCache() {

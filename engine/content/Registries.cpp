@@ -36,6 +36,7 @@ bool ComponentRegistry::Add(const std::string& name, const std::type_info& type,
     auto& t = Components();
     t.byName[name] = std::move(factory);
     t.names[std::type_index(type)] = name;
+    Component::NameType(type, name);
     return true;
 }
 

@@ -4,11 +4,21 @@
 
 #include <cstdlib>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
-#include "engine/content/ComponentRegistry.h"
 #include "engine/core/World.h"
 
 namespace eng {
+
+namespace {
+std::unordered_map<std::type_index, std::string>& TypeNames() {
+    static std::unordered_map<std::type_index, std::string> names;
+    return names;
+}
+}  // namespace
+
+void Component::NameType(const std::type_info& type, std::string name) { TypeNames()[std::type_index(type)] = std::move(name); }
 
 Component::~Component() = default;
 
@@ -29,8 +39,8 @@ void Component::OnLateUpdate() { idleHooks |= 1u << static_cast<int>(World::Hook
 bool Component::IsActiveAndEnabled() const { return enabled && owner && owner->ActiveInHierarchy() && Alive(); }
 
 std::string Component::TypeName() const {
-    std::string registered = ComponentRegistry::NameOf(typeid(*this));
-    if (!registered.empty()) return registered;
+    auto& names = TypeNames();
+    if (auto it = names.find(std::type_index(typeid(*this))); it != names.end()) return it->second;
     const char* mangled = typeid(*this).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -36,6 +37,9 @@ public:
 
     // The registered type name (authored "type"), or the C++ name when unregistered.
     virtual std::string TypeName() const;
+    // Gives a C++ type the name TypeName reports (the component registry names each type it
+    // registers, so the core never asks the registry).
+    static void NameType(const std::type_info& type, std::string name);
 
     // Lists the authored fields (and methods callable from authored bindings) once; the same list
     // loads JSON, instantiates templates and drives the validator.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Log.h"
 #include "engine/render/SdlColor.h"
@@ -40,11 +41,16 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer(renderer) {
     SDL_RenderSetLogicalSize(renderer, kCanvasWidth, kCanvasHeight);
     textures = std::make_unique<TextureCache>(renderer);
     texts = std::make_unique<TextCache>(renderer);
+    SDL_RendererInfo info{};
+    const Uint32 cpuTurning = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & cpuTurning) == cpuTurning)
+        rotations = std::make_unique<RotationCache>(renderer);
 }
 
 RenderDevice::~RenderDevice() { ReleaseRenderer(); }
 
 void RenderDevice::ReleaseRenderer() {
+    rotations.reset();
     texts.reset();
     textures.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -52,6 +58,7 @@ void RenderDevice::ReleaseRenderer() {
 }
 
 void RenderDevice::BeginFrame(Color background) {
+    if (rotations) rotations->NextFrame();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_Color c = ToSdlColor(background);
@@ -77,20 +84,58 @@ void RenderDevice::DrawSprite(TextureId id, const SpriteDraw& d) {
     if (!ApplyFill(d, src, dst)) return;
     // The pivot stays at the same canvas point when the fill crops the rect.
     SDL_FPoint centre{d.dst.x + d.pivot.x * d.dst.w - dst.x, d.dst.y + d.pivot.y * d.dst.h - dst.y};
-    int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
-    auto sdlFlip = static_cast<SDL_RendererFlip>(flip);
 
     SDL_Color c = ToSdlColor(d.tint);
     SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->texture, c.a);
-    SDL_RenderCopyExF(renderer, t->texture, &src, &dst, d.angle, &centre, sdlFlip);
+    Copy(t->texture, t->width, t->height, src, dst, d, centre);
 
     float blink = std::clamp(d.blink, 0.0f, 1.0f);
     if (blink <= 0) return;
     if (SDL_Texture* white = textures->Silhouette(id)) {
         SDL_SetTextureAlphaMod(white, ColorByte(blink * d.tint.a));
-        SDL_RenderCopyExF(renderer, white, &src, &dst, d.angle, &centre, sdlFlip);
+        Copy(white, t->width, t->height, src, dst, d, centre);
     }
+}
+
+void RenderDevice::Copy(SDL_Texture* texture, int width, int height, const SDL_Rect& src, const SDL_FRect& dst,
+                        const SpriteDraw& d, const SDL_FPoint& centre) {
+    int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+    const bool turned = flip != 0 || RotationCache::Snap(d.angle) != 0;
+    const float sx = dst.w / src.w, sy = dst.h / src.h;
+    // A turned copy stands for the whole texture scaled alike on both axes: cropped (filled) or
+    // stretched sprites are turned by SDL as they are drawn.
+    const bool whole = src.w == width && src.h == height;
+    if (rotations && !turned) {
+        SDL_RenderCopyF(renderer, texture, &src, &dst);
+        return;
+    }
+    if (!turned || !rotations || !whole || std::abs(sx - sy) > 0.01f * std::max(sx, sy)) {
+        SDL_RenderCopyExF(renderer, texture, &src, &dst, d.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    RotationCache::Turned copy = rotations->Get(texture, width, height, d.angle, d.flipX, d.flipY, std::max(sx, sy));
+    if (!copy.texture) {
+        SDL_RenderCopyExF(renderer, texture, &src, &dst, d.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetTextureColorMod(copy.texture, r, g, b);
+    SDL_SetTextureAlphaMod(copy.texture, a);
+    // The rect's centre turned about the pivot is where the copy's centre goes.
+    const double radians = RotationCache::Snap(d.angle) * std::numbers::pi / 180.0;
+    const float cs = static_cast<float>(std::cos(radians)), sn = static_cast<float>(std::sin(radians));
+    const float px = dst.x + centre.x, py = dst.y + centre.y;
+    const float ox = dst.w * 0.5f - centre.x, oy = dst.h * 0.5f - centre.y;
+    const float cx = px + ox * cs - oy * sn, cy = py + ox * sn + oy * cs;
+    const float zx = sx / copy.zoom, zy = sy / copy.zoom;
+    // Edges rounded to whole pixels here: the software renderer would cut the fractions off.
+    const float x0 = std::round(cx + copy.left * zx), y0 = std::round(cy + copy.top * zy);
+    const float x1 = std::round(cx + (copy.left + copy.width) * zx), y1 = std::round(cy + (copy.top + copy.height) * zy);
+    SDL_FRect at{x0, y0, std::max(1.0f, x1 - x0), std::max(1.0f, y1 - y0)};
+    SDL_RenderCopyF(renderer, copy.texture, nullptr, &at);
 }
 
 void RenderDevice::FillRect(const SDL_FRect& rect, Color color) {

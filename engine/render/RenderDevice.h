@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/NineSlice.h"
+#include "engine/render/RotationCache.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -55,6 +56,8 @@ public:
     void EndFrame();
 
     void DrawSprite(TextureId texture, const SpriteDraw& draw);
+    // Turned copies, on renderers that turn on the CPU; null on others.
+    const RotationCache* Rotations() const { return rotations.get(); }
     void FillRect(const SDL_FRect& rect, Color color);
     void DrawRect(const SDL_FRect& rect, Color color);
     // A nine-slice draw of the texture over draw.dst (tint and rotation as for a sprite; flips,
@@ -78,7 +81,11 @@ protected:
     virtual float PixelsPerPoint() const = 0;
 
 private:
+    void Copy(SDL_Texture* texture, int width, int height, const SDL_Rect& src, const SDL_FRect& dst,
+              const SpriteDraw& d, const SDL_FPoint& centre);
+
     SDL_Renderer* renderer;
+    std::unique_ptr<RotationCache> rotations;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextCache> texts;
     std::vector<std::string> pendingScreenshots;

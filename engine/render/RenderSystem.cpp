@@ -5,26 +5,13 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/anim/ParticleDrawer.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/DrawPass.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiTree.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace eng {
 
@@ -40,58 +27,52 @@ std::uint64_t NextSerial() {
 struct DrawItem {
     std::tuple<int, int, int, int, int, int> key;
     SpriteRenderer* sprite = nullptr;
-    Canvas* canvas = nullptr;
-    const ParticleSystem* particles = nullptr;
+    DrawPass* pass = nullptr;
+    void* item = nullptr;
 };
 
-struct Collector {
-    std::vector<DrawItem> items;
-    int seq = 0;
-
+struct Collector final : DrawList {
     struct Group {
         int layer, order, seq;
     };
 
-    void Add(DrawItem item, const std::optional<Group>& group, const std::string& layerName, int order) {
-        int layer = SortingLayers::IndexOf(layerName), n = seq++;
-        item.key = group ? std::make_tuple(group->layer, group->order, group->seq, layer, order, n)
-                         : std::make_tuple(layer, order, n, 0, 0, n);
+    std::vector<DrawItem> items;
+    int seq = 0;
+    std::optional<Group> group;  // of the object being visited
+
+    void Add(DrawItem item, bool grouped, int layer, int order) {
+        int n = seq++;
+        item.key = grouped && group ? std::make_tuple(group->layer, group->order, group->seq, layer, order, n)
+                                    : std::make_tuple(layer, order, n, 0, 0, n);
         items.push_back(item);
     }
+    void Add(DrawPass& pass, void* item, int layer, int order, bool grouped) override {
+        Add(DrawItem{{}, nullptr, &pass, item}, grouped, layer, order);
+    }
 
-    void Visit(const GameObject& o, std::optional<Group> group, bool inCanvas) {
+    // `claimed`: one bit per pass, set where an object above took the subtree for that pass.
+    void Visit(const GameObject& o, std::uint64_t claimed) {
         if (!o.ActiveInHierarchy()) return;
+        std::optional<Group> outer = group;
         if (!group)
             for (SortingGroup* g : o.GetComponents<SortingGroup>())
                 if (g->Enabled()) {
-                    group = Group{SortingLayers::IndexOf(g->SortingLayerName()), g->SortingOrder(), seq++};
+                    group = Group{g->SortingLayerId(), g->SortingOrder(), seq++};
                     break;
                 }
         for (SpriteRenderer* s : o.GetComponents<SpriteRenderer>()) {
             if (!s->Enabled()) continue;
             DrawItem item;
             item.sprite = s;
-            Add(item, group, s->SortingLayerName(), s->SortingOrder());
+            Add(item, true, s->SortingLayerId(), s->SortingOrder());
         }
-        for (ParticleSystem* p : o.GetComponents<ParticleSystem>()) {
-            if (!p->Enabled()) continue;
-            DrawItem item;
-            item.particles = p;
-            Add(item, group, p->Settings().sortingLayerName, p->Settings().sortingOrder);
+        const auto& passes = DrawPass::All();
+        for (size_t i = 0; i < passes.size() && i < 64; ++i) {
+            std::uint64_t bit = std::uint64_t(1) << i;
+            if (passes[i]->Collect(o, (claimed & bit) != 0, *this)) claimed |= bit;
         }
-        if (!inCanvas)
-            for (Canvas* c : o.GetComponents<Canvas>()) {
-                if (!c->Enabled()) continue;
-                inCanvas = true;
-                if (c->IsOverlay()) break;
-                int n = seq++;
-                DrawItem item;
-                item.canvas = c;
-                item.key = std::make_tuple(SortingLayers::IndexOf(c->SortingLayerName()), c->SortingOrder(), n, 0, 0, n);
-                items.push_back(item);
-                break;
-            }
-        for (Transform* child : o.GetTransform().Children()) Visit(child->GetGameObject(), group, inCanvas);
+        for (Transform* child : o.GetTransform().Children()) Visit(child->GetGameObject(), claimed);
+        group = outer;
     }
 };
 
@@ -109,12 +90,9 @@ void RenderSystem::SetDevice(RenderDevice* value) {
 void RenderSystem::OnRender(World& world) {
     std::optional<Camera> camera;
     if (CameraView* view = CameraView::Main(world)) camera = view->GetCamera();
-    std::vector<Canvas*> canvases = Canvas::Roots(world);
-    if (camera)
-        for (Canvas* c : canvases) c->FollowCamera(*camera);
-    if (device && device->FrameWanted()) return DrawFrame(world);
-    // Undrawn frames still lay out what changed: interface elements' world positions stay current.
-    for (Canvas* c : canvases) UiTree::LayOut(*c);
+    const bool drawing = device && device->FrameWanted();
+    for (const auto& pass : DrawPass::All()) pass->Prepare(world, camera ? &*camera : nullptr, drawing);
+    if (drawing) DrawFrame(world);
 }
 
 void RenderSystem::DrawFrame(World& world) {
@@ -122,29 +100,23 @@ void RenderSystem::DrawFrame(World& world) {
     spritesDrawn = 0;
     CameraView* view = CameraView::Main(world);
     device->BeginFrame(view ? view->BackgroundColor() : Color::Black());
-    UiDrawContext context{*device, serial};
     std::optional<Camera> camera;
     if (view) camera = view->GetCamera();
+    DrawContext context{*device, serial, camera ? &*camera : nullptr};
 
     if (camera) {
         Collector collect;
-        for (GameObject* root : world.Roots()) collect.Visit(*root, std::nullopt, false);
+        for (GameObject* root : world.Roots()) collect.Visit(*root, 0);
         std::stable_sort(collect.items.begin(), collect.items.end(),
                          [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
         const float ppm = camera->PixelsPerMetre();
         for (const DrawItem& item : collect.items) {
-            if (item.canvas) {
-                item.canvas->Draw(context, &*camera);
-                continue;
-            }
-            if (item.particles) {
-                DrawParticles(*item.particles, *device, *camera);
+            if (item.pass) {
+                item.pass->DrawItem(item.item, context);
                 continue;
             }
             SpriteRenderer& s = *item.sprite;
-            std::shared_ptr<Sprite> sprite = s.GetSprite().Get();
-            if (!sprite) continue;
-            TextureId id = device->Textures().Load(sprite->file);
+            TextureId id = s.TextureOn(*device, serial);
             const Texture* texture = device->Textures().Get(id);
             if (!texture) continue;
             const Transform& t = s.GetTransform();
@@ -166,7 +138,7 @@ void RenderSystem::DrawFrame(World& world) {
             ++spritesDrawn;
         }
     }
-    for (Canvas* c : Canvas::OverlaysInDrawOrder(world)) c->Draw(context, camera ? &*camera : nullptr);
+    for (const auto& pass : DrawPass::All()) pass->DrawOverlay(world, context);
     device->EndFrame();
 }
 

@@ -1,10 +1,10 @@
 // Draws the world each frame the device wants one (always for a window; headless only when a
-// screenshot is asked for): cleared to the main camera's background, then the sprites and the
-// world-space canvases back to front by sorting layer (content/render.json), order in layer and
-// scene order (a SortingGroup takes its sprites along as one), then the overlay canvases by
-// layer and order. Without a main camera only the overlay canvases show.
-// Every frame, drawn or not, the overlay canvases follow the main camera and every canvas whose
-// interface changed is laid out, so interface elements stand in the world where they show.
+// screenshot is asked for): cleared to the main camera's background, then the sprites and what
+// the draw passes add among them (world-space canvases, particles) back to front by sorting
+// layer (content/render.json), order in layer and scene order (a SortingGroup takes its sprites
+// along as one), then the passes' overlays (the overlay canvases). Without a main camera only
+// the overlays show. Every frame, drawn or not, each pass is prepared first (ui lays out its
+// canvases there, so interface elements stand in the world where they show).
 #pragma once
 #include <cstddef>
 #include <cstdint>

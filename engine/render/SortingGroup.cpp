@@ -10,6 +10,7 @@ SWARM_COMPONENT(SortingGroup);
 void SortingGroup::Visit(Fields& f) {
     f.Field("sortingLayerName", sortingLayerName);
     f.Field("sortingOrder", sortingOrder);
+    layer.Reset();
 }
 
 }  // namespace eng

@@ -5,13 +5,18 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/render/SortingLayers.h"
 
 namespace eng {
 
 class SortingGroup : public Component {
 public:
     const std::string& SortingLayerName() const { return sortingLayerName; }
-    void SetSortingLayerName(std::string name) { sortingLayerName = std::move(name); }
+    void SetSortingLayerName(std::string name) {
+        sortingLayerName = std::move(name);
+        layer.Reset();
+    }
+    int SortingLayerId() const { return layer.IndexOf(sortingLayerName); }
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }
 
@@ -19,6 +24,7 @@ public:
 
 private:
     std::string sortingLayerName = "Default";
+    SortingLayers::Slot layer;
     int sortingOrder = 0;
 };
 

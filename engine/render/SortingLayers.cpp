@@ -20,6 +20,7 @@ struct State {
     std::vector<std::string> names;
     bool loaded = false;
     std::set<std::string> reported;  // unknown names already logged
+    std::uint32_t version = 1;       // bumped by every new list
 };
 
 State& Get() {
@@ -73,9 +74,20 @@ int SortingLayers::IndexOf(const std::string& name) {
 
 const std::vector<std::string>& SortingLayers::Names() { return Loaded().names; }
 
+std::uint32_t SortingLayers::Version() { return Get().version; }
+
+int SortingLayers::Slot::IndexOf(const std::string& name) const {
+    if (version != Version()) {
+        index = SortingLayers::IndexOf(name);
+        version = Version();
+    }
+    return index;
+}
+
 void SortingLayers::Set(std::vector<std::string> names) {
     State& s = Get();
     s.reported.clear();
+    ++s.version;
     s.loaded = !names.empty();
     s.names = std::move(names);
     if (s.loaded && std::find(s.names.begin(), s.names.end(), kDefault) == s.names.end())

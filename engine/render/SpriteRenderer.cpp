@@ -1,8 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Fields.h"
+#include "engine/render/RenderDevice.h"
 
 namespace eng {
 
@@ -17,17 +17,16 @@ void SpriteRenderer::Visit(Fields& f) {
     f.Field("sortingOrder", sortingOrder);
     f.Field("pixelsPerUnit", pixelsPerUnit);
     f.Field("material", material);
+    layer.Reset();
+    texture = {};
 }
 
-// At start every component of the object exists, whether it was loaded or added in code. A clip
-// without sprite keys reports "": the sprite shown stays.
-void SpriteRenderer::OnStart() {
-    Animator* animator = GetComponent<Animator>();
-    if (!animator) return;
-    if (!animator->CurrentSprite().empty()) SetSprite(animator->CurrentSprite());
-    animator->onSpriteChanged.AddListener([this](const std::string& path) {
-        if (!path.empty()) SetSprite(path);
-    }, this);
+TextureId SpriteRenderer::TextureOn(RenderDevice& device, std::uint64_t serial) const {
+    if (texture.serial != serial) {
+        std::shared_ptr<Sprite> shown = sprite.Get();
+        texture = {serial, shown ? device.Textures().Load(shown->file) : TextureId{}};
+    }
+    return texture.id;
 }
 
 }  // namespace eng

@@ -1,4 +1,4 @@
-// Loading sprites through SDL_image (it reads both PNG and SVG), their placeholders and their
+// Loading sprites through ImageFile (SDL_image, with the size cap), their placeholders and their
 // white silhouettes.
 #include "engine/render/TextureCache.h"
 
@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageFile.h"
 
 namespace eng {
 
@@ -67,17 +68,19 @@ TextureId TextureCache::Load(const std::string& path) {
 
     Texture entry;
     entry.path = path;
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    std::string error;
+    SDL_Surface* surface = ImageFile::Load(path, error);
     if (surface) {
         entry.texture = MakeTexture(surface, true);
         if (entry.texture) {
             entry.width = surface->w;
             entry.height = surface->h;
         }
+        if (!entry.texture) error = SDL_GetError();
         SDL_FreeSurface(surface);
     }
     if (!entry.texture) {
-        Log::Error("Sprite could not be loaded: " + path + " (" + SDL_GetError() + ")");
+        Log::Error("Sprite could not be loaded: " + path + " (" + error + ")");
         SDL_Surface* checker = MakePlaceholderSurface();
         if (checker) {
             entry.texture = MakeTexture(checker, false);
@@ -102,7 +105,8 @@ SDL_Texture* TextureCache::Silhouette(TextureId id) {
     Texture& t = textures[id.value - 1];
     if (t.silhouette || !t.texture) return t.silhouette;
     // Sprites rarely blink, so the source is read again here rather than kept for every sprite.
-    SDL_Surface* source = t.placeholder ? nullptr : IMG_Load(t.path.c_str());
+    std::string error;
+    SDL_Surface* source = t.placeholder ? nullptr : ImageFile::Load(t.path, error);
     if (!source || source->w != t.width || source->h != t.height) {
         if (source) SDL_FreeSurface(source);
         source = SDL_CreateRGBSurfaceWithFormat(0, t.width, t.height, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -1,5 +1,6 @@
 // Sprite textures loaded from PNG or SVG files, once per path, kept for the run. A file that is
-// missing or unreadable logs one error line and gets a magenta/black checker in its place.
+// missing, unreadable or too large (ImageFile::kMaxSide) logs one error line and gets a
+// magenta/black checker in its place.
 #pragma once
 #include <cstdint>
 #include <string>

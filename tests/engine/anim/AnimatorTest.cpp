@@ -135,6 +135,20 @@ TEST_F(AnimatorTest, LoopingClipFiresEachPass) {
     EXPECT_NEAR(animator->StateTime(), 0.4f, 0.02f);
 }
 
+// Event targets are found once, and again when the object's components change.
+TEST_F(AnimatorTest, EventsReachComponentsAddedOrRemovedBetweenPasses) {
+    Build(true);
+    animator->Play("attack");
+    Seconds(0.6);  // first hit at 0.5
+    Probe& late = hero.AddComponent<Probe>();
+    Seconds(0.8);  // second hit at 1.3
+    EXPECT_EQ(probe.calls.size(), 2u);
+    EXPECT_EQ(late.calls.size(), 1u);
+    world.Destroy(probe);
+    Seconds(0.8);  // third hit at 2.1
+    EXPECT_EQ(late.calls.size(), 2u);
+}
+
 TEST_F(AnimatorTest, NonLoopingClipWithoutNextHoldsItsEnd) {
     Build(false, "");
     animator->Play("attack");

@@ -90,6 +90,65 @@ TEST_F(SpriteDrawTest, PlacementRotationFlipFillTintAndBlink) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+// The software device draws turned and flipped sprites from cached copies: they land where SDL's
+// own turning puts them, and a second frame makes no new copies.
+TEST_F(SpriteDrawTest, TurnedCopiesMatchSdlsTurningAndAreReused) {
+    // An arrow: red shaft, blue head, transparent rows above and below.
+    WritePng(File("arrow.png"), 64, 32, [](int x, int y) -> SDL_Color {
+        Uint8 a = y < 2 || y > 29 ? 0 : 255;
+        return x < 44 ? SDL_Color{220, 40, 40, a} : SDL_Color{40, 40, 220, std::abs(y - 16) < 64 - x ? a : Uint8(0)};
+    });
+    TextureId id = device->Textures().Load(File("arrow.png"));
+    SDL_Surface* refSurface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* ref = SDL_CreateSoftwareRenderer(refSurface);
+    SDL_Surface* arrow = IMG_Load(File("arrow.png").c_str());
+    SDL_Texture* refTexture = SDL_CreateTextureFromSurface(ref, arrow);
+    SDL_FreeSurface(arrow);
+    SDL_SetTextureBlendMode(refTexture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(refTexture, SDL_ScaleModeLinear);
+    SDL_SetRenderDrawColor(ref, kBackground.r, kBackground.g, kBackground.b, 255);
+    SDL_RenderClear(ref);
+
+    std::vector<SpriteDraw> draws;
+    for (int i = 0; i < 40; ++i) {
+        SpriteDraw d;
+        float scale = 0.75f + (i % 4) * 0.5f;
+        d.dst = {60.0f + (i % 8) * 150, 60.0f + (i / 8) * 130, 64 * scale, 32 * scale};
+        d.angle = i * 23.0f;
+        d.flipX = i % 3 == 0;
+        d.flipY = i % 5 == 0;
+        d.pivot = i % 2 ? Vec2{0.5f, 0.5f} : Vec2{0.1f, 0.9f};
+        d.tint = Color(1, 1, 1, i % 6 == 0 ? 0.5f : 1.0f);
+        draws.push_back(d);
+        SDL_FPoint centre{d.pivot.x * d.dst.w, d.pivot.y * d.dst.h};
+        SDL_SetTextureAlphaMod(refTexture, i % 6 == 0 ? 128 : 255);
+        SDL_RenderCopyExF(ref, refTexture, nullptr, &d.dst, d.angle, &centre,
+                          static_cast<SDL_RendererFlip>((d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0)));
+    }
+    SDL_RenderFlush(ref);
+    for (int frame = 0; frame < 2; ++frame) {
+        Begin();
+        for (const SpriteDraw& d : draws) device->DrawSprite(id, d);
+        End();
+    }
+    ASSERT_NE(device->Rotations(), nullptr);
+    std::uint64_t made = device->Rotations()->Made();
+    EXPECT_EQ(made, draws.size());
+    Begin();
+    for (const SpriteDraw& d : draws) device->DrawSprite(id, d);
+    const SDL_Surface* got = End();
+    EXPECT_EQ(device->Rotations()->Made(), made);
+
+    // Edges differ by filtering; a misplaced or mis-turned sprite differs over its whole area.
+    int wrong = 0;
+    for (int y = 0; y < kCanvasHeight; ++y)
+        for (int x = 0; x < kCanvasWidth; ++x)
+            if (!ColorNear(PixelAt(got, x, y), PixelAt(refSurface, x, y), 48)) ++wrong;
+    EXPECT_LT(wrong, 1500);  // a pixel off all round would be some 11,000
+    SDL_DestroyRenderer(ref);
+    SDL_FreeSurface(refSurface);
+}
+
 class ScreenshotTest : public RenderTest {};
 
 TEST_F(ScreenshotTest, WritesThePngOfTheCanvas) {

@@ -85,6 +85,21 @@ TEST_F(RenderSystemTest, SortedByLayerThenOrderThenSceneOrder) {
     EXPECT_TRUE(log.Contains("Unknown sorting layer \"Nowhere\""));
 }
 
+// Sprites keep their layer's place and their texture between frames: a new layer list, a new
+// layer name or a new sprite shows on the next frame.
+TEST_F(RenderSystemTest, KeptLayerPlacesAndTexturesFollowChanges) {
+    SpriteRenderer& red = Square("red", {}, "Front");
+    SpriteRenderer& blue = Square("blue", {}, "Back");
+    EXPECT_TRUE(ColorNear(Centre(), kRed));
+    SortingLayers::Set({"Front", "Default", "Back"});
+    EXPECT_TRUE(ColorNear(Centre(), kBlue)) << "the new list's order";
+    red.SetSortingLayerName("Back");
+    blue.SetSortingLayerName("Default");
+    EXPECT_TRUE(ColorNear(Centre(), kRed)) << "the new names";
+    red.SetSprite(File("green.png"));
+    EXPECT_TRUE(ColorNear(Centre(), kGreen)) << "the new sprite";
+}
+
 TEST_F(RenderSystemTest, SortingGroupSortsItsSpritesAsOne) {
     GameObject& tower = world.CreateObject("Tower");
     auto& group = tower.AddComponent<SortingGroup>();

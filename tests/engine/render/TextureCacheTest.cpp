@@ -62,6 +62,47 @@ TEST_F(TextureCacheTest, MissingOrGarbledFileGivesOneErrorAndACheckerPlaceholder
     }
 }
 
+// A sprite that declares more than ImageFile::kMaxSide on a side is refused before it is
+// decoded (a 23,171-pixel square SVG crashes the rasterizer); one that declares nothing but
+// decodes too large is dropped. Each gets the checker and one error line naming the file.
+TEST_F(TextureCacheTest, HugeSpritesAreRefusedBeforeDecoding) {
+    auto svg = [](const std::string& attributes, const std::string& body = "<rect width=\"10\" height=\"10\"/>") {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + attributes + ">" + body + "</svg>";
+    };
+    // A PNG header that declares 100000 x 1 pixels; nothing after it needs to be valid.
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\0\0\x01\x08\x06\0\0\0", 29);
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"square.svg", svg("width=\"23171\" height=\"23171\""), "declares 23171 x 23171 pixels"},
+        {"inches.svg", svg("width=\"50in\" height=\"1in\""), "declares 4800 x 96 pixels"},
+        {"viewbox.svg", svg("viewBox=\"0 0 100000 10\""), "declares 100000 x 10 pixels"},
+        {"header.png", png, "declares 100000 x 1 pixels"},
+        {"undeclared.svg", svg("", "<rect width=\"5000\" height=\"10\"/>"), "decodes to 5000 x 10 pixels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        WriteFile(File(c.name), c.text);
+        TextureId id = device->Textures().Load(File(c.name));
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find(File(c.name)), std::string::npos) << log.Errors()[0];
+        EXPECT_NE(log.Errors()[0].find(c.why), std::string::npos) << log.Errors()[0];
+        EXPECT_NE(log.Errors()[0].find("at most 4096 x 4096"), std::string::npos) << log.Errors()[0];
+        EXPECT_TRUE(device->Textures().Get(id)->placeholder);
+    }
+    // At the cap the sprite loads.
+    log.Clear();
+    WriteFile(File("wide.svg"), svg("width=\"4096\" height=\"2\""));
+    const Texture* wide = device->Textures().Get(device->Textures().Load(File("wide.svg")));
+    EXPECT_FALSE(wide->placeholder);
+    EXPECT_EQ(wide->width, 4096);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(TextureCacheTest, NoTextureDrawsNothing) {
     Begin();
     device->DrawSprite(TextureId{}, {.dst = {0, 0, 64, 64}});
