@@ -3,20 +3,14 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 
 namespace eng {
 
 namespace {
 // Waits compare times with a little slack so that 66 frames of 1/60 s make 1.1 s.
 constexpr double kTimeSlack = 1e-6;
-
-std::string Describe(const RoutineState& s) {
-    if (!s.owner || !Object::Resolve(s.ownerId)) return "a destroyed component";
-    return s.owner->TypeName() + " on '" + s.owner->GetGameObject().Name() + "'";
-}
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
@@ -31,6 +25,7 @@ RoutineState* RoutineScheduler::Create(Component& owner, Routine::Handle h) {
     h.promise().state = st.get();
     RoutineState* raw = st.get();
     byId[raw->id] = raw;
+    byOwner[Key(raw->ownerId)].push_back(raw->id);
     states.push_back(std::move(st));
     return raw;
 }
@@ -75,16 +70,15 @@ void RoutineScheduler::Finish(RoutineState& s) {
         } else {
             try {
                 std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                Log::Error("Routine of " + Describe(s) + " failed: " + e.what());
             } catch (...) {
-                Log::Error("Routine of " + Describe(s) + " failed with an unknown error");
+                LogCallbackFailure("Routine", DescribeOwner(s.ownerId));
             }
         }
     }
     s.finished = true;
     std::vector<uint32_t> waiters = std::move(s.waiters);
     byId.erase(s.id);
+    Unindex(s);
     s.coroutine.destroy();
     s.coroutine = {};
     needsCompact = true;
@@ -101,14 +95,13 @@ void RoutineScheduler::Kill(RoutineState& s) {
     s.finished = true;
     std::vector<uint32_t> waiters = std::move(s.waiters);
     byId.erase(s.id);
+    Unindex(s);
     // A child started by `co_await routine` dies with its parent.
-    for (size_t i = 0; i < states.size(); ++i) {
-        RoutineState& other = *states[i];
-        if (!other.finished && other.childAwaiter && !other.waiters.empty() && other.waiters.front() == s.id) {
-            other.childAwaiter = nullptr;
-            other.waiters.clear();
-            Kill(other);
-        }
+    RoutineState* child = s.awaitedChild ? Find(s.awaitedChild) : nullptr;
+    if (child && child->childAwaiter && !child->waiters.empty() && child->waiters.front() == s.id) {
+        child->childAwaiter = nullptr;
+        child->waiters.clear();
+        Kill(*child);
     }
     Routine::Handle h = s.coroutine;
     s.coroutine = {};
@@ -128,12 +121,27 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     if (RoutineState* s = Find(handle.id)) Kill(*s);
 }
 
-void RoutineScheduler::StopAll(const Component& owner) {
-    ObjectId id = owner.Id();
-    for (size_t i = 0; i < states.size(); ++i) {
-        RoutineState& s = *states[i];
-        if (!s.finished && s.owner == &owner && s.ownerId == id) Kill(s);
+void RoutineScheduler::Unindex(const RoutineState& s) {
+    auto it = byOwner.find(Key(s.ownerId));
+    if (it == byOwner.end()) return;
+    std::vector<uint32_t>& ids = it->second;
+    auto at = std::find(ids.begin(), ids.end(), s.id);
+    if (at != ids.end()) {
+        *at = ids.back();
+        ids.pop_back();
     }
+    if (ids.empty()) byOwner.erase(it);
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+    auto it = byOwner.find(Key(owner.Id()));
+    if (it == byOwner.end()) return;
+    std::vector<uint32_t> ids = std::move(it->second);
+    byOwner.erase(it);
+    // In start order, as a scan of every routine would stop them.
+    std::sort(ids.begin(), ids.end());
+    for (uint32_t id : ids)
+        if (RoutineState* s = Find(id)) Kill(*s);
 }
 
 void RoutineScheduler::StopEverything() {
@@ -148,6 +156,7 @@ void RoutineScheduler::StopEverything() {
     }
     states.clear();
     byId.clear();
+    byOwner.clear();
 }
 
 void RoutineScheduler::SetWait(Routine::Handle h, WaitKind kind) {
@@ -162,8 +171,8 @@ bool RoutineScheduler::StartChild(Routine::Handle parent, Routine::ChildAwaiter&
     uint32_t parentId = p->id;
     Routine::Handle childHandle = std::exchange(awaiter.child, {});
     RoutineState* child = Create(*p->owner, childHandle);
-    child->ownerId = p->ownerId;
     child->childAwaiter = &awaiter;
+    p->awaitedChild = child->id;
     child->waiters.push_back(parentId);
     Resume(*child);
     if (child->finished) return false;  // ended without waiting: the parent goes straight on
