@@ -25,7 +25,9 @@ RoutineState* RoutineScheduler::Create(Component& owner, Routine::Handle h) {
     h.promise().state = st.get();
     RoutineState* raw = st.get();
     byId[raw->id] = raw;
-    byOwner[Key(raw->ownerId)].push_back(raw->id);
+    std::vector<RoutineState*>& mine = byOwner[Key(raw->ownerId)];
+    raw->ownerPos = static_cast<uint32_t>(mine.size());
+    mine.push_back(raw);
     states.push_back(std::move(st));
     return raw;
 }
@@ -124,24 +126,25 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 void RoutineScheduler::Unindex(const RoutineState& s) {
     auto it = byOwner.find(Key(s.ownerId));
     if (it == byOwner.end()) return;
-    std::vector<uint32_t>& ids = it->second;
-    auto at = std::find(ids.begin(), ids.end(), s.id);
-    if (at != ids.end()) {
-        *at = ids.back();
-        ids.pop_back();
-    }
-    if (ids.empty()) byOwner.erase(it);
+    std::vector<RoutineState*>& mine = it->second;
+    if (s.ownerPos >= mine.size() || mine[s.ownerPos] != &s) return;  // taken out by StopAll
+    RoutineState* moved = mine.back();
+    mine[s.ownerPos] = moved;
+    moved->ownerPos = s.ownerPos;
+    mine.pop_back();
+    if (mine.empty()) byOwner.erase(it);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
     auto it = byOwner.find(Key(owner.Id()));
     if (it == byOwner.end()) return;
-    std::vector<uint32_t> ids = std::move(it->second);
-    byOwner.erase(it);
-    // In start order, as a scan of every routine would stop them.
-    std::sort(ids.begin(), ids.end());
-    for (uint32_t id : ids)
-        if (RoutineState* s = Find(id)) Kill(*s);
+    auto node = byOwner.extract(it);
+    std::vector<RoutineState*>& mine = node.mapped();
+    // In start order, as a scan of every routine would stop them. The states stay in memory until
+    // the next Compact, so one that a Kill here ended already is only skipped.
+    std::sort(mine.begin(), mine.end(), [](const RoutineState* a, const RoutineState* b) { return a->id < b->id; });
+    for (RoutineState* s : mine)
+        if (!s->finished) Kill(*s);
 }
 
 void RoutineScheduler::StopEverything() {

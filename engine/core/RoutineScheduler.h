@@ -31,6 +31,7 @@ struct RoutineState {
     // Set on a child started by `co_await routine`: its error goes to that parent.
     Routine::ChildAwaiter* childAwaiter = nullptr;
     uint32_t awaitedChild = 0;  // the child this routine last awaited with `co_await routine`
+    uint32_t ownerPos = 0;      // its place in its owner's list
     bool running = false;
     bool stopped = false;
     bool finished = false;
@@ -72,7 +73,7 @@ private:
     Clock& clock;
     std::vector<std::unique_ptr<RoutineState>> states;  // start order
     std::unordered_map<uint32_t, RoutineState*> byId;
-    std::unordered_map<uint64_t, std::vector<uint32_t>> byOwner;  // ids of unfinished routines
+    std::unordered_map<uint64_t, std::vector<RoutineState*>> byOwner;  // the unfinished ones
     uint32_t nextId = 1;
     bool needsCompact = false;
 };

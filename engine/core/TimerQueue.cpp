@@ -36,7 +36,9 @@ void TimerQueue::Schedule(Component& owner, const std::string& name, std::functi
     auto& queue = queues[static_cast<int>(on)];
     queue.push_back({c.due, c.seq, slot});
     std::push_heap(queue.begin(), queue.end(), Later);
-    byOwner[Key(c.ownerId)].push_back(slot);
+    std::vector<uint32_t>& mine = byOwner[Key(c.ownerId)];
+    c.ownerPos = static_cast<uint32_t>(mine.size());
+    mine.push_back(slot);
     ++live;
 }
 
@@ -55,11 +57,10 @@ void TimerQueue::Release(uint32_t slot) {
     auto it = byOwner.find(Key(c.ownerId));
     if (it != byOwner.end()) {
         std::vector<uint32_t>& slots = it->second;
-        auto at = std::find(slots.begin(), slots.end(), slot);
-        if (at != slots.end()) {
-            *at = slots.back();
-            slots.pop_back();
-        }
+        uint32_t moved = slots.back();
+        slots[c.ownerPos] = moved;
+        calls[moved].ownerPos = c.ownerPos;
+        slots.pop_back();
         if (slots.empty()) byOwner.erase(it);
     }
     Drop(slot);

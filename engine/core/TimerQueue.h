@@ -45,6 +45,7 @@ private:
         float period = 0;
         bool repeating = false;
         ClockKind clock = ClockKind::Game;
+        uint32_t ownerPos = 0;  // its place in its owner's list of slots
     };
     // An entry of a clock's queue; stale once its slot's seq or due time changed.
     struct Due {
