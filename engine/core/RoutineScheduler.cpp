@@ -16,7 +16,14 @@ constexpr double kTimeSlack = 1e-6;
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
 RoutineState* RoutineScheduler::Create(Component& owner, Routine::Handle h) {
-    auto st = std::make_unique<RoutineState>();
+    std::unique_ptr<RoutineState> st;
+    if (spare.empty()) {
+        st = std::make_unique<RoutineState>();
+    } else {
+        st = std::move(spare.back());
+        spare.pop_back();
+        *st = RoutineState{};
+    }
     st->id = nextId++;
     if (nextId == 0) nextId = 1;
     st->coroutine = h;
@@ -25,7 +32,15 @@ RoutineState* RoutineScheduler::Create(Component& owner, Routine::Handle h) {
     h.promise().state = st.get();
     RoutineState* raw = st.get();
     byId[raw->id] = raw;
-    std::vector<RoutineState*>& mine = byOwner[Key(raw->ownerId)];
+    // Map nodes stay put until erased, which only an empty list is. Routines come in bursts on
+    // one component: its list is kept at hand.
+    const uint64_t key = Key(raw->ownerId);
+    if (!lastList || lastKey != key) {
+        lastKey = key;
+        lastList = &byOwner[key];
+    }
+    std::vector<RoutineState*>& mine = *lastList;
+    raw->ownerList = &mine;
     raw->ownerPos = static_cast<uint32_t>(mine.size());
     mine.push_back(raw);
     states.push_back(std::move(st));
@@ -123,26 +138,31 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     if (RoutineState* s = Find(handle.id)) Kill(*s);
 }
 
-void RoutineScheduler::Unindex(const RoutineState& s) {
-    auto it = byOwner.find(Key(s.ownerId));
-    if (it == byOwner.end()) return;
-    std::vector<RoutineState*>& mine = it->second;
-    if (s.ownerPos >= mine.size() || mine[s.ownerPos] != &s) return;  // taken out by StopAll
-    RoutineState* moved = mine.back();
-    mine[s.ownerPos] = moved;
+void RoutineScheduler::Unindex(RoutineState& s) {
+    std::vector<RoutineState*>* mine = std::exchange(s.ownerList, nullptr);
+    if (!mine) return;  // never listed, or taken out by StopAll
+    RoutineState* moved = mine->back();
+    (*mine)[s.ownerPos] = moved;
     moved->ownerPos = s.ownerPos;
-    mine.pop_back();
-    if (mine.empty()) byOwner.erase(it);
+    mine->pop_back();
+    if (mine->empty()) Unlist(Key(s.ownerId));
+}
+
+void RoutineScheduler::Unlist(uint64_t key) {
+    if (lastKey == key) lastList = nullptr;
+    byOwner.erase(key);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
     auto it = byOwner.find(Key(owner.Id()));
     if (it == byOwner.end()) return;
+    if (lastList == &it->second) lastList = nullptr;
     auto node = byOwner.extract(it);
     std::vector<RoutineState*>& mine = node.mapped();
     // In start order, as a scan of every routine would stop them. The states stay in memory until
     // the next Compact, so one that a Kill here ended already is only skipped.
     std::sort(mine.begin(), mine.end(), [](const RoutineState* a, const RoutineState* b) { return a->id < b->id; });
+    for (RoutineState* s : mine) s->ownerList = nullptr;
     for (RoutineState* s : mine)
         if (!s->finished) Kill(*s);
 }
@@ -160,6 +180,7 @@ void RoutineScheduler::StopEverything() {
     states.clear();
     byId.clear();
     byOwner.clear();
+    lastList = nullptr;
 }
 
 void RoutineScheduler::SetWait(Routine::Handle h, WaitKind kind) {
@@ -225,7 +246,14 @@ void RoutineScheduler::Tick(FramePhase phase) {
 void RoutineScheduler::Compact() {
     if (!needsCompact) return;
     needsCompact = false;
-    std::erase_if(states, [](const std::unique_ptr<RoutineState>& s) { return s->finished && !s->running; });
+    size_t kept = 0;
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (states[i]->finished && !states[i]->running)
+            spare.push_back(std::move(states[i]));
+        else
+            states[kept++] = std::move(states[i]);
+    }
+    states.resize(kept);
 }
 
 }  // namespace eng

@@ -31,7 +31,8 @@ struct RoutineState {
     // Set on a child started by `co_await routine`: its error goes to that parent.
     Routine::ChildAwaiter* childAwaiter = nullptr;
     uint32_t awaitedChild = 0;  // the child this routine last awaited with `co_await routine`
-    uint32_t ownerPos = 0;      // its place in its owner's list
+    std::vector<RoutineState*>* ownerList = nullptr;  // its owner's entry of byOwner, while listed
+    uint32_t ownerPos = 0;                            // its place there
     bool running = false;
     bool stopped = false;
     bool finished = false;
@@ -67,15 +68,19 @@ private:
     void ResumeWaiters(std::vector<uint32_t> waiters);
     bool Ready(const RoutineState& s, FramePhase phase) const;
     void Compact();
-    void Unindex(const RoutineState& s);
+    void Unindex(RoutineState& s);
+    void Unlist(uint64_t ownerKey);
     static uint64_t Key(ObjectId id) { return (uint64_t(id.index) << 32) | id.generation; }
 
     Clock& clock;
     std::vector<std::unique_ptr<RoutineState>> states;  // start order
     std::unordered_map<uint32_t, RoutineState*> byId;
     std::unordered_map<uint64_t, std::vector<RoutineState*>> byOwner;  // the unfinished ones
+    uint64_t lastKey = 0;
+    std::vector<RoutineState*>* lastList = nullptr;  // byOwner's entry of lastKey, or null
     uint32_t nextId = 1;
     bool needsCompact = false;
+    std::vector<std::unique_ptr<RoutineState>> spare;  // finished states, reused by Create
 };
 
 }  // namespace eng
