@@ -1,4 +1,4 @@
-// AnimationSystem: advances the enabled animators once per frame, in game time.
+// AnimationSystem: advances the enabled animators once per frame, each on its own clock.
 #include "engine/anim/AnimationSystem.h"
 
 #include <algorithm>
@@ -9,10 +9,12 @@
 namespace eng {
 
 void AnimationSystem::OnAnimate(World& world, float gameDelta) {
+    const float realDelta = world.GetClock().unscaledDeltaTime;
     // A snapshot: clip events may enable, disable or destroy animators.
     std::vector<Ref<Animator>> snapshot = animators;
     for (auto& ref : snapshot)
-        if (Animator* a = ref.Get(); a && a->IsActiveAndEnabled()) a->Advance(gameDelta);
+        if (Animator* a = ref.Get(); a && a->IsActiveAndEnabled())
+            a->Advance(a->Clock() == ClockKind::Real ? realDelta : gameDelta);
     std::erase_if(animators, [](const Ref<Animator>& r) { return !r; });
 }
 

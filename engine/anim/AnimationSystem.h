@@ -1,4 +1,5 @@
-// Advances every enabled Animator of a world in the frame's animation step, in game time.
+// Advances every enabled Animator of a world in the frame's animation step, each by the delta of
+// the clock it names (game time unless authored otherwise).
 #pragma once
 #include <vector>
 

@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,6 +31,7 @@ void Animator::Visit(Fields& f) {
     f.Field("states", authored);
     f.Field("defaultState", defaultState);
     f.Field("speed", speed);
+    f.Field("clock", clock);
     f.Method("Play", [this](const Json& arg) {
         if (arg.is_string()) Play(arg.get<std::string>());
     });
@@ -150,10 +152,8 @@ bool Animator::CallEvent(const AnimationClip& clip, const AnimationEvent& e, uin
         if (!target.component) continue;
         try {
             target.call(e.arg);
-        } catch (const std::exception& ex) {
-            Log::Error("Animation event " + e.method + " on '" + GetGameObject().Path() + "' failed: " + ex.what());
         } catch (...) {
-            Log::Error("Animation event " + e.method + " on '" + GetGameObject().Path() + "' failed");
+            LogCallbackFailure("Animation event " + e.method, DescribeOwner(*target.component));
         }
         if (!self || !IsActiveAndEnabled() || playSerial != serial) return false;
     }
@@ -173,9 +173,9 @@ bool Animator::FireEvents(const AnimationClip& clip, float from, float to, bool 
     return true;
 }
 
-void Animator::Advance(float gameDelta) {
+void Animator::Advance(float delta) {
     if (current < 0 || finished) return;
-    float step = gameDelta * std::max(speed, 0.0f);
+    float step = delta * std::max(speed, 0.0f);
     if (step <= 0) return;
     Ref<Animator> self(this);
     for (int pass = 0; step > 0 && pass < kMaxPassesPerAdvance; ++pass) {

@@ -3,9 +3,10 @@
 // Authored:
 //   {"type": "Animator", "speed": 1, "defaultState": "idle",
 //    "states": [{"clip": "data/anim/hero_idle.json"}, {"clip": "data/anim/hero_attack.json", "next": "idle"}]}
-// Clips advance in game time at `speed` (one speed for every state) in the frame's animation
-// step. Play(state) of the state already playing lets it continue; another state starts from
-// its beginning. A non-looping clip without a next state stays on its last frame. Enabling the
+// Clips advance at `speed` (one speed for every state) in the frame's animation step, on the
+// authored "clock": game time by default, "Real" for panels that move while the game is paused.
+// Play(state) of the state already playing lets it continue; another state starts from its
+// beginning. A non-looping clip without a next state stays on its last frame. Enabling the
 // animator (again) starts the default state. Clip events call, in time order and once per pass,
 // the named method of every component of this object that registers it.
 //
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClockNames.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -55,13 +57,15 @@ public:
 
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
+    ClockKind Clock() const { return clock; }
+    void SetClock(ClockKind value) { clock = value; }
 
     // Adds a state in code (tests, generated characters).
     void AddState(std::shared_ptr<AnimationClip> clip, std::string next = {});
     void SetDefaultState(std::string state) { defaultState = std::move(state); }
 
-    // Moves the current state on by `gameDelta` × speed (the AnimationSystem calls it).
-    void Advance(float gameDelta);
+    // Moves the current state on by `delta` (of its clock) × speed (the AnimationSystem calls it).
+    void Advance(float delta);
 
     void Visit(Fields& f) override;
     void OnEnable() override;
@@ -93,6 +97,7 @@ private:
     std::vector<AnimatorState> authored;
     std::string defaultState;
     float speed = 1.0f;
+    ClockKind clock = ClockKind::Game;
 
     std::vector<State> states;
     bool resolved = false;

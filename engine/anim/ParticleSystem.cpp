@@ -22,7 +22,10 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 
 ParticleSystem::ParticleSystem() : rng(static_cast<uint32_t>(Random::Range(0, INT32_MAX))) {}
 
-void ParticleSystem::Visit(Fields& f) { settings.Visit(f); }
+void ParticleSystem::Visit(Fields& f) {
+    settings.Visit(f);
+    f.Field("clock", clock);
+}
 
 void ParticleSystem::OnEnable() {
     if (settings.playOnAwake) Play();
@@ -34,7 +37,7 @@ void ParticleSystem::OnDisable() {
     Clear();
 }
 
-void ParticleSystem::OnUpdate() { Advance(Time::DeltaTime()); }
+void ParticleSystem::OnUpdate() { Advance(Time::Delta(clock)); }
 
 void ParticleSystem::Play() {
     if (emitting) return;
@@ -47,10 +50,10 @@ void ParticleSystem::Stop() { emitting = false; }
 
 void ParticleSystem::Clear() { particles.clear(); }
 
-void ParticleSystem::Advance(float gameDelta) {
-    if (!(gameDelta > 0)) return;
-    AdvanceParticles(gameDelta);
-    AdvanceEmission(gameDelta);
+void ParticleSystem::Advance(float delta) {
+    if (!(delta > 0)) return;
+    AdvanceParticles(delta);
+    AdvanceEmission(delta);
 }
 
 void ParticleSystem::AdvanceParticles(float dt) {

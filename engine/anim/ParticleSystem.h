@@ -1,6 +1,7 @@
 // A particle effect: emits particles (bursts at times within a cycle, and a steady rate) from
-// its object's position and moves them in world space under gravity and drag, in game time
-// (each OnUpdate), changing their size and colour over their life. Authored as a component:
+// its object's position and moves them in world space under gravity and drag, each OnUpdate by
+// the delta of its "clock" (game time by default; "Real" keeps moving while the game is paused),
+// changing their size and colour over their life. Authored as a component:
 //   {"type": "ParticleSystem", "duration": 1, "loop": false, "bursts": [{"time": 0, "count": 30}],
 //    "startLifetime": [0.6, 1.2], "startSpeed": [2, 5], "startSize": 0.2,
 //    "startColor": ["#ffd27a", "#ff8a3d"], "gravity": [0, -3],
@@ -11,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/anim/ClockNames.h"
 #include "engine/anim/Particle.h"
 #include "engine/core/Component.h"
 
@@ -42,8 +44,11 @@ public:
     // Seconds into the current emission cycle.
     float EmissionTime() const { return emitTime; }
 
-    // Moves the simulation on by `gameDelta` (OnUpdate calls it with the frame's game delta).
-    void Advance(float gameDelta);
+    ClockKind Clock() const { return clock; }
+    void SetClock(ClockKind value) { clock = value; }
+
+    // Moves the simulation on by `delta` (OnUpdate calls it with the frame's delta of its clock).
+    void Advance(float delta);
 
     void Visit(Fields& f) override;
     void OnEnable() override;
@@ -58,6 +63,7 @@ private:
     void Spawn();
 
     ParticleSettings settings;
+    ClockKind clock = ClockKind::Game;
     std::vector<Particle> particles;
     bool emitting = false;
     float emitTime = 0;

@@ -56,11 +56,12 @@ void Component::StopRoutine(RoutineHandle handle) { GetWorld().Routines().Stop(h
 void Component::StopAllRoutines() { GetWorld().Routines().StopAll(*this); }
 bool Component::IsRunning(RoutineHandle handle) const { return GetWorld().Routines().IsRunning(handle); }
 
-void Component::Schedule(const std::string& name, std::function<void()> fn, float delay) {
-    GetWorld().Timers().Schedule(*this, name, std::move(fn), delay, 0, false);
+void Component::Schedule(const std::string& name, std::function<void()> fn, float delay, ClockKind clock) {
+    GetWorld().Timers().Schedule(*this, name, std::move(fn), delay, 0, false, clock);
 }
-void Component::ScheduleRepeating(const std::string& name, std::function<void()> fn, float first, float period) {
-    GetWorld().Timers().Schedule(*this, name, std::move(fn), first, period, true);
+void Component::ScheduleRepeating(const std::string& name, std::function<void()> fn, float first, float period,
+                                  ClockKind clock) {
+    GetWorld().Timers().Schedule(*this, name, std::move(fn), first, period, true, clock);
 }
 void Component::CancelScheduled(const std::string& name) { GetWorld().Timers().Cancel(*this, name); }
 void Component::CancelAllScheduled() { GetWorld().Timers().CancelAll(*this); }

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 
 namespace eng {
 
@@ -75,9 +76,11 @@ public:
     void StopAllRoutines();
     bool IsRunning(RoutineHandle handle) const;
 
-    // Named timed calls in game time, anchored (next = previous due + period).
-    void Schedule(const std::string& name, std::function<void()> fn, float delay);
-    void ScheduleRepeating(const std::string& name, std::function<void()> fn, float first, float period);
+    // Named timed calls, anchored (next = previous due + period), in game time unless `clock`
+    // says real time.
+    void Schedule(const std::string& name, std::function<void()> fn, float delay, ClockKind clock = ClockKind::Game);
+    void ScheduleRepeating(const std::string& name, std::function<void()> fn, float first, float period,
+                           ClockKind clock = ClockKind::Game);
     void CancelScheduled(const std::string& name);
     void CancelAllScheduled();
     bool IsScheduled(const std::string& name) const;

@@ -16,22 +16,12 @@ void Routine::ChildAwaiter::await_resume() {
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
     auto& sch = Scheduler();
-    if (seconds <= 0) {
+    if (!(seconds > 0)) {
         sch.SetWait(h, WaitKind::NextFrame);
         return;
     }
-    sch.SetWait(h, WaitKind::GameSeconds);
-    h.promise().state->until = sch.GetClock().time + seconds;
-}
-
-void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-    auto& sch = Scheduler();
-    if (seconds <= 0) {
-        sch.SetWait(h, WaitKind::NextFrame);
-        return;
-    }
-    sch.SetWait(h, WaitKind::RealSeconds);
-    h.promise().state->until = sch.GetClock().realTime + seconds;
+    sch.SetWait(h, clock == ClockKind::Real ? WaitKind::RealSeconds : WaitKind::GameSeconds);
+    h.promise().state->until = sch.GetClock().Now(clock) + seconds;
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const { Scheduler().SetWait(h, WaitKind::NextFrame); }

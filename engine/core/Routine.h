@@ -4,7 +4,7 @@
 // coroutine (its captures die with the lambda object).
 //
 //   co_await WaitForSeconds{1.5f};      game time; 0 resumes next frame; stands still at scale 0
-//   co_await WaitForSecondsRealtime{1}; real time
+//   co_await WaitForSecondsRealtime{1}; real time (= WaitForSeconds{1, ClockKind::Real})
 //   co_await NextFrame{};
 //   co_await EndOfFrame{};              after the frame is drawn
 //   co_await SomeRoutine(args);         runs it as a child, resumes the frame it ends, rethrows
@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "engine/core/Time.h"
 
 namespace eng {
 
@@ -91,14 +93,13 @@ struct WaitBase {
 
 struct WaitForSeconds : WaitBase {
     float seconds;
-    explicit WaitForSeconds(float s) : seconds(s) {}
+    ClockKind clock;
+    explicit WaitForSeconds(float s, ClockKind on = ClockKind::Game) : seconds(s), clock(on) {}
     void await_suspend(Routine::Handle h) const;
 };
 
-struct WaitForSecondsRealtime : WaitBase {
-    float seconds;
-    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
-    void await_suspend(Routine::Handle h) const;
+struct WaitForSecondsRealtime : WaitForSeconds {
+    explicit WaitForSecondsRealtime(float s) : WaitForSeconds(s, ClockKind::Real) {}
 };
 
 struct NextFrame : WaitBase {

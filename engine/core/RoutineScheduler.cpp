@@ -3,26 +3,27 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 
 namespace eng {
 
 namespace {
 // Waits compare times with a little slack so that 66 frames of 1/60 s make 1.1 s.
 constexpr double kTimeSlack = 1e-6;
-
-std::string Describe(const RoutineState& s) {
-    if (!s.owner || !Object::Resolve(s.ownerId)) return "a destroyed component";
-    return s.owner->TypeName() + " on '" + s.owner->GetGameObject().Name() + "'";
-}
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
 RoutineState* RoutineScheduler::Create(Component& owner, Routine::Handle h) {
-    auto st = std::make_unique<RoutineState>();
+    std::unique_ptr<RoutineState> st;
+    if (spare.empty()) {
+        st = std::make_unique<RoutineState>();
+    } else {
+        st = std::move(spare.back());
+        spare.pop_back();
+        *st = RoutineState{};
+    }
     st->id = nextId++;
     if (nextId == 0) nextId = 1;
     st->coroutine = h;
@@ -31,6 +32,17 @@ RoutineState* RoutineScheduler::Create(Component& owner, Routine::Handle h) {
     h.promise().state = st.get();
     RoutineState* raw = st.get();
     byId[raw->id] = raw;
+    // Map nodes stay put until erased, which only an empty list is. Routines come in bursts on
+    // one component: its list is kept at hand.
+    const uint64_t key = Key(raw->ownerId);
+    if (!lastList || lastKey != key) {
+        lastKey = key;
+        lastList = &byOwner[key];
+    }
+    std::vector<RoutineState*>& mine = *lastList;
+    raw->ownerList = &mine;
+    raw->ownerPos = static_cast<uint32_t>(mine.size());
+    mine.push_back(raw);
     states.push_back(std::move(st));
     return raw;
 }
@@ -75,16 +87,15 @@ void RoutineScheduler::Finish(RoutineState& s) {
         } else {
             try {
                 std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                Log::Error("Routine of " + Describe(s) + " failed: " + e.what());
             } catch (...) {
-                Log::Error("Routine of " + Describe(s) + " failed with an unknown error");
+                LogCallbackFailure("Routine", DescribeOwner(s.ownerId));
             }
         }
     }
     s.finished = true;
     std::vector<uint32_t> waiters = std::move(s.waiters);
     byId.erase(s.id);
+    Unindex(s);
     s.coroutine.destroy();
     s.coroutine = {};
     needsCompact = true;
@@ -101,14 +112,13 @@ void RoutineScheduler::Kill(RoutineState& s) {
     s.finished = true;
     std::vector<uint32_t> waiters = std::move(s.waiters);
     byId.erase(s.id);
+    Unindex(s);
     // A child started by `co_await routine` dies with its parent.
-    for (size_t i = 0; i < states.size(); ++i) {
-        RoutineState& other = *states[i];
-        if (!other.finished && other.childAwaiter && !other.waiters.empty() && other.waiters.front() == s.id) {
-            other.childAwaiter = nullptr;
-            other.waiters.clear();
-            Kill(other);
-        }
+    RoutineState* child = s.awaitedChild ? Find(s.awaitedChild) : nullptr;
+    if (child && child->childAwaiter && !child->waiters.empty() && child->waiters.front() == s.id) {
+        child->childAwaiter = nullptr;
+        child->waiters.clear();
+        Kill(*child);
     }
     Routine::Handle h = s.coroutine;
     s.coroutine = {};
@@ -128,12 +138,33 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     if (RoutineState* s = Find(handle.id)) Kill(*s);
 }
 
+void RoutineScheduler::Unindex(RoutineState& s) {
+    std::vector<RoutineState*>* mine = std::exchange(s.ownerList, nullptr);
+    if (!mine) return;  // never listed, or taken out by StopAll
+    RoutineState* moved = mine->back();
+    (*mine)[s.ownerPos] = moved;
+    moved->ownerPos = s.ownerPos;
+    mine->pop_back();
+    if (mine->empty()) Unlist(Key(s.ownerId));
+}
+
+void RoutineScheduler::Unlist(uint64_t key) {
+    if (lastKey == key) lastList = nullptr;
+    byOwner.erase(key);
+}
+
 void RoutineScheduler::StopAll(const Component& owner) {
-    ObjectId id = owner.Id();
-    for (size_t i = 0; i < states.size(); ++i) {
-        RoutineState& s = *states[i];
-        if (!s.finished && s.owner == &owner && s.ownerId == id) Kill(s);
-    }
+    auto it = byOwner.find(Key(owner.Id()));
+    if (it == byOwner.end()) return;
+    if (lastList == &it->second) lastList = nullptr;
+    auto node = byOwner.extract(it);
+    std::vector<RoutineState*>& mine = node.mapped();
+    // In start order, as a scan of every routine would stop them. The states stay in memory until
+    // the next Compact, so one that a Kill here ended already is only skipped.
+    std::sort(mine.begin(), mine.end(), [](const RoutineState* a, const RoutineState* b) { return a->id < b->id; });
+    for (RoutineState* s : mine) s->ownerList = nullptr;
+    for (RoutineState* s : mine)
+        if (!s->finished) Kill(*s);
 }
 
 void RoutineScheduler::StopEverything() {
@@ -148,6 +179,8 @@ void RoutineScheduler::StopEverything() {
     }
     states.clear();
     byId.clear();
+    byOwner.clear();
+    lastList = nullptr;
 }
 
 void RoutineScheduler::SetWait(Routine::Handle h, WaitKind kind) {
@@ -162,8 +195,8 @@ bool RoutineScheduler::StartChild(Routine::Handle parent, Routine::ChildAwaiter&
     uint32_t parentId = p->id;
     Routine::Handle childHandle = std::exchange(awaiter.child, {});
     RoutineState* child = Create(*p->owner, childHandle);
-    child->ownerId = p->ownerId;
     child->childAwaiter = &awaiter;
+    p->awaitedChild = child->id;
     child->waiters.push_back(parentId);
     Resume(*child);
     if (child->finished) return false;  // ended without waiting: the parent goes straight on
@@ -213,7 +246,14 @@ void RoutineScheduler::Tick(FramePhase phase) {
 void RoutineScheduler::Compact() {
     if (!needsCompact) return;
     needsCompact = false;
-    std::erase_if(states, [](const std::unique_ptr<RoutineState>& s) { return s->finished && !s->running; });
+    size_t kept = 0;
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (states[i]->finished && !states[i]->running)
+            spare.push_back(std::move(states[i]));
+        else
+            states[kept++] = std::move(states[i]);
+    }
+    states.resize(kept);
 }
 
 }  // namespace eng

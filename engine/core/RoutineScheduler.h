@@ -1,5 +1,6 @@
 // Runs routines for the world: resumes each one when its wait is over, in the order they were
-// started. See Routine.h for the waits.
+// started. See Routine.h for the waits. Routines are indexed by owner (stopping a component's
+// routines touches only those) and each knows the child it awaits (stopping it stops the child).
 #pragma once
 #include <memory>
 #include <unordered_map>
@@ -29,6 +30,9 @@ struct RoutineState {
     std::vector<uint32_t> waiters;
     // Set on a child started by `co_await routine`: its error goes to that parent.
     Routine::ChildAwaiter* childAwaiter = nullptr;
+    uint32_t awaitedChild = 0;  // the child this routine last awaited with `co_await routine`
+    std::vector<RoutineState*>* ownerList = nullptr;  // its owner's entry of byOwner, while listed
+    uint32_t ownerPos = 0;                            // its place there
     bool running = false;
     bool stopped = false;
     bool finished = false;
@@ -64,12 +68,19 @@ private:
     void ResumeWaiters(std::vector<uint32_t> waiters);
     bool Ready(const RoutineState& s, FramePhase phase) const;
     void Compact();
+    void Unindex(RoutineState& s);
+    void Unlist(uint64_t ownerKey);
+    static uint64_t Key(ObjectId id) { return (uint64_t(id.index) << 32) | id.generation; }
 
     Clock& clock;
     std::vector<std::unique_ptr<RoutineState>> states;  // start order
     std::unordered_map<uint32_t, RoutineState*> byId;
+    std::unordered_map<uint64_t, std::vector<RoutineState*>> byOwner;  // the unfinished ones
+    uint64_t lastKey = 0;
+    std::vector<RoutineState*>* lastList = nullptr;  // byOwner's entry of lastKey, or null
     uint32_t nextId = 1;
     bool needsCompact = false;
+    std::vector<std::unique_ptr<RoutineState>> spare;  // finished states, reused by Create
 };
 
 }  // namespace eng

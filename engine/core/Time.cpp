@@ -15,5 +15,7 @@ double Time::RealTime() { return C().realTime; }
 float Time::TimeScale() { return C().timeScale; }
 void Time::SetTimeScale(float scale) { C().timeScale = scale < 0 ? 0 : scale; }
 int64_t Time::FrameCount() { return C().frame; }
+float Time::Delta(ClockKind clock) { return clock == ClockKind::Real ? UnscaledDeltaTime() : DeltaTime(); }
+double Time::Now(ClockKind clock) { return clock == ClockKind::Real ? C().realTime : C().time; }
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 // The world's clock and the static Time accessors that game code reads. Real delta is capped at
 // 0.1 s; game delta = real delta x time scale; physics runs in fixed steps of game time.
+// Two clocks: game time (scaled, stands still at scale 0) and real time. Waits, timed calls,
+// tweens, animators and particle systems each name the one they run on; game time by default.
 #pragma once
 #include <cstdint>
 
@@ -23,6 +25,8 @@ enum class FramePhase : int {
     Cleanup,
 };
 
+enum class ClockKind : uint8_t { Game, Real };
+
 struct Clock {
     double time = 0;          // game seconds since the world began
     double realTime = 0;      // real seconds since the world began
@@ -36,6 +40,8 @@ struct Clock {
     int64_t frame = 0;
     FramePhase phase = FramePhase::Outside;
     bool inFixedStep = false;
+
+    double Now(ClockKind clock) const { return clock == ClockKind::Real ? realTime : time; }
 };
 
 // Reads the current world's clock. Valid while a World exists.
@@ -48,6 +54,9 @@ struct Time {
     static float TimeScale();
     static void SetTimeScale(float scale);
     static int64_t FrameCount();
+    // The frame's delta and the seconds since the world began, on either clock.
+    static float Delta(ClockKind clock);
+    static double Now(ClockKind clock);
 };
 
 }  // namespace eng

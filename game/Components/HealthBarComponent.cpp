@@ -4,7 +4,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Fields.h"
-#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/Components/HealthComponent.h"
 
@@ -63,17 +63,18 @@ eng::Routine HealthBarComponent::FillAnimationRoutine(float currentHealth, float
     SetFill(fillImage, target);
     // The trailing fill starts from where it stands, also in the middle of an earlier motion.
     float from = Share(preHealthValue, startHealth);
-    float elapsed = 0;
-    while (fillDuration > elapsed) {
-        elapsed += eng::Time::DeltaTime();
-        float s = std::clamp(elapsed / fillDuration, 0.0f, 1.0f);
-        float fill = from + (target - from) * s;
-        SetFill(fillAnimationImage, fill);
-        preHealthValue = fill * startHealth;
-        co_await eng::NextFrame{};
-    }
-    SetFill(fillAnimationImage, target);
-    preHealthValue = currentHealth;
+    return eng::RunTween({.duration = fillDuration,
+                          .onUpdate =
+                              [this, from, target, startHealth](float share) {
+                                  float fill = from + (target - from) * share;
+                                  SetFill(fillAnimationImage, fill);
+                                  preHealthValue = fill * startHealth;
+                              },
+                          .onComplete =
+                              [this, target, currentHealth] {
+                                  SetFill(fillAnimationImage, target);
+                                  preHealthValue = currentHealth;
+                              }});
 }
 
 eng::Routine HealthBarComponent::DisableBarRoutine(float duration) {

@@ -1,10 +1,8 @@
 #include "game/Components/SpriteColorAnimationComponent.h"
 
-#include <algorithm>
-
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Fields.h"
-#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
 #include "engine/render/SpriteRenderer.h"
 
 SWARM_COMPONENT(SpriteColorAnimationComponent);
@@ -17,15 +15,39 @@ void SpriteColorAnimationComponent::Visit(eng::Fields& f) {
     f.Field("loop", loop);
 }
 
-void SpriteColorAnimationComponent::OnUpdate() {
-    timer += eng::Time::DeltaTime();
-    // A fade of no length is at its end at once.
-    float t = duration > 0 ? std::clamp(timer / duration, 0.0f, 1.0f) : 1.0f;
-    eng::Color from = reverse ? targetColor : startColor;
-    eng::Color to = reverse ? startColor : targetColor;
-    if (spriteRenderer) spriteRenderer->SetColor(from + (to - from) * t);
-    if (timer >= duration && loop) {
+void SpriteColorAnimationComponent::OnStart() {
+    begun = true;
+    fade = StartRoutine(FadeRoutine());
+}
+
+void SpriteColorAnimationComponent::OnEnable() {
+    if (begun && !IsRunning(fade)) fade = StartRoutine(FadeRoutine());
+}
+
+void SpriteColorAnimationComponent::OnDisable() { StopRoutine(fade); }
+
+eng::Routine SpriteColorAnimationComponent::FadeRoutine() {
+    for (;;) {
+        if (duration > 0) {
+            co_await eng::RunTween({.duration = duration,
+                                    .elapsed = timer,
+                                    .onUpdate = [this](float share) {
+                                        timer = share * duration;
+                                        Show(share);
+                                    }});
+        } else {
+            // A fade of no length is at its end at once, once a frame.
+            Show(1);
+            co_await eng::NextFrame{};
+        }
+        if (!loop) co_return;
         timer = 0;
         reverse = !reverse;
     }
+}
+
+void SpriteColorAnimationComponent::Show(float share) {
+    eng::Color from = reverse ? targetColor : startColor;
+    eng::Color to = reverse ? startColor : targetColor;
+    if (spriteRenderer) spriteRenderer->SetColor(from + (to - from) * share);
 }

@@ -10,7 +10,7 @@
 #include "engine/core/Locator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/Components/AudioComponent.h"
 #include "game/Manager/PoolManager.h"
@@ -146,15 +146,18 @@ void AudioManager::ReturnSource(AudioComponent* source) {
 
 eng::Routine AudioManager::FadeRoutine(eng::Ref<AudioComponent> source, float startVolume, float targetVolume,
                                        float duration) {
+    // Writes only while the source is still lent for the play it was started for.
     uint64_t loan = source ? source->Loan() : 0;
-    float elapsed = 0;
-    while (elapsed < duration) {
-        if (!OnLoan(source, loan)) co_return;
-        elapsed += eng::Time::DeltaTime();
-        source->Source()->SetVolume(startVolume + std::clamp(elapsed / duration, 0.0f, 1.0f) * (targetVolume - startVolume));
-        co_await eng::NextFrame{};
-    }
-    if (OnLoan(source, loan)) source->Source()->SetVolume(targetVolume);
+    return eng::RunTween({.duration = duration,
+                          .onUpdate =
+                              [source, loan, startVolume, targetVolume](float share) {
+                                  if (OnLoan(source, loan))
+                                      source->Source()->SetVolume(startVolume + share * (targetVolume - startVolume));
+                              },
+                          .onComplete =
+                              [source, loan, targetVolume] {
+                                  if (OnLoan(source, loan)) source->Source()->SetVolume(targetVolume);
+                              }});
 }
 
 eng::Routine AudioManager::TrackRoutine(eng::Ref<AudioComponent> component, std::shared_ptr<AudioItem> props,

@@ -6,6 +6,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentValidator.h"
 #include "engine/content/Fields.h"
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
 #include "game/Manager/AnalyticsManager.h"
@@ -136,11 +137,12 @@ std::vector<GameManager::StartupStep> GameManager::StartupOrder() const {
 
 eng::Routine GameManager::Init(ProgressCallback progress) {
     for (const StartupStep& step : StartupOrder()) {
-        // One failing service must not stop the game from starting: log it and go on.
+        // One failing service must not stop the game from starting, whatever it throws: log it
+        // and go on.
         try {
             co_await step.service->Init(progress);
-        } catch (const std::exception& e) {
-            eng::Log::Error("Init of " + step.name + " failed: " + e.what());
+        } catch (...) {
+            eng::Log::Error("Init of " + step.name + " failed: " + eng::CurrentExceptionMessage());
         }
     }
     // The loading screen closes on its own (2.5 s of fades) while the game goes on.

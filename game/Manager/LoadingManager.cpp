@@ -7,7 +7,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -80,15 +80,13 @@ eng::Routine LoadingManager::StartLoadingRoutine() {
 
 eng::Routine LoadingManager::LoadingRoutine(float loadingDuration, float fadeDuration) {
     ShowPanels();
-    // Elapsed times are summed in double so that 60 frames of 1/60 s make exactly one second.
-    double elapsed = 0;
     const eng::Curve curve = PickAnimation();
     ShowCaption(LoadingTranslation(kLoadingKey));
-    while (elapsed < loadingDuration) {
-        ShowProgress(curve.Evaluate(static_cast<float>(elapsed / loadingDuration)));
-        elapsed += eng::Time::DeltaTime();
-        co_await eng::NextFrame{};
-    }
+    // The bar shows the curve at the time passed before each frame's step.
+    co_await eng::RunTween({.duration = loadingDuration,
+                            .easing = [&curve](float share) { return curve.Evaluate(share); },
+                            .sampleBeforeStep = true,
+                            .onUpdate = [this](float value) { ShowProgress(value); }});
     co_await FinishLoadingRoutine(fadeDuration);
 }
 
@@ -103,13 +101,12 @@ eng::Routine LoadingManager::FinishLoadingRoutine(float fadeDuration) {
 }
 
 eng::Routine LoadingManager::FadeRoutine(float duration, float startAlpha, float targetAlpha) {
-    double elapsed = 0;
-    while (elapsed < duration) {
-        float share = std::clamp(static_cast<float>(elapsed / duration), 0.0f, 1.0f);
-        SetFadeAlpha(startAlpha + (targetAlpha - startAlpha) * share);
-        elapsed += eng::Time::DeltaTime();
-        co_await eng::NextFrame{};
-    }
+    // Sampled before each step: the start alpha is written first and the target never.
+    return eng::RunTween({.duration = duration,
+                          .sampleBeforeStep = true,
+                          .onUpdate = [this, startAlpha, targetAlpha](float share) {
+                              SetFadeAlpha(startAlpha + (targetAlpha - startAlpha) * share);
+                          }});
 }
 
 void LoadingManager::ShowProgress(float value) {

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Tween.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/RectTransform.h"
@@ -145,17 +146,15 @@ void TowerManager::UpdateTowersPosition(bool isDestroy, int ignoreId) {
 }
 
 eng::Routine TowerManager::UpdateTowersPositionRoutine(eng::Ref<TowerItem> tower, eng::Vec3 target, float duration) {
-    if (!tower) co_return;
+    if (!tower) return eng::RunTween({});
     eng::Vec3 start = tower->GetTransform().Position();
-    float elapsed = 0;
-    while (elapsed < duration) {
-        elapsed += eng::Time::DeltaTime();
-        float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
-        if (!tower) co_return;
-        tower->GetTransform().SetPosition(start + (target - start) * t);
-        co_await eng::NextFrame{};
-    }
-    if (tower) tower->GetTransform().SetPosition(target);
+    return eng::RunTween({.duration = duration,
+                          .onUpdate = [tower, start, target](float t) {
+                              if (tower) tower->GetTransform().SetPosition(start + (target - start) * t);
+                          },
+                          .onComplete = [tower, target] {
+                              if (tower) tower->GetTransform().SetPosition(target);
+                          }});
 }
 
 void TowerManager::OnDragStart(TowerItem* item) {

@@ -6,7 +6,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
 #include "engine/core/Transform.h"
 #include "game/Manager/PlayerManager.h"
 #include "game/Manager/PoolManager.h"
@@ -59,6 +59,7 @@ void FlyResources::Fly(eng::Vec2 startPoint, eng::Transform* target, int amount,
     if (eng::GameObject* model = it->second.Get()) model->SetActive(true);
     destination = target;
     GetTransform().SetPosition(eng::Vec3(startPoint.x, startPoint.y, 0));
+    lastDestination = target ? target->Position() : GetTransform().Position();
     StartRoutine(FlyRoutine(duration, resourceID));
 }
 
@@ -67,17 +68,18 @@ eng::Routine FlyResources::FlyRoutine(float duration, std::string resourceID) {
     // The marker template has at least one curve; without one the approach is linear.
     const eng::Curve* curve =
         flyAnimations.empty() ? nullptr : &flyAnimations[size_t(eng::Random::Range(0, int(flyAnimations.size())))];
-    float elapsed = 0;
-    while (elapsed < duration) {
-        elapsed += eng::Time::DeltaTime();
-        float t = elapsed / duration;
-        float k = std::clamp(curve ? curve->Evaluate(t) : t, 0.0f, 1.0f);
-        // Read every frame: the marker follows a moving target along the straight line to it.
-        eng::Vec3 target = destination ? destination->Position() : start;
-        GetTransform().SetPosition(start + (target - start) * k);
-        co_await eng::NextFrame{};
-    }
-    Finish(resourceID);
+    eng::Easing easing = eng::Ease::Linear;
+    if (curve) easing = [curve](float share) { return std::clamp(curve->Evaluate(share), 0.0f, 1.0f); };
+    return eng::RunTween({.duration = duration,
+                          .easing = std::move(easing),
+                          .onUpdate =
+                              [this, start](float k) {
+                                  // Read every frame: the marker follows a moving target along the
+                                  // straight line to it, and lands where it last stood if it is gone.
+                                  if (eng::Transform* target = destination.Get()) lastDestination = target->Position();
+                                  GetTransform().SetPosition(start + (lastDestination - start) * k);
+                              },
+                          .onComplete = [this, resourceID] { Finish(resourceID); }});
 }
 
 void FlyResources::Finish(const std::string& resourceID) {

@@ -53,6 +53,7 @@ private:
     std::map<std::string, eng::Ref<eng::GameObject>> resources;
     int value = 0;
     eng::Ref<eng::Transform> destination;
+    eng::Vec3 lastDestination;  // where the destination last stood: a destroyed one is still landed on
     eng::Ref<PoolManager> poolManager;
     PlayerManager* playerManager = nullptr;
     bool initialized = false;

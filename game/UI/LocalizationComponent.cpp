@@ -31,16 +31,19 @@ void LocalizationComponent::Init() {
         return;
     }
     gameManager = ServicesManager::Instance->Get<GameManager>();
+    innited = true;
+    // A service registered as null has been named by the registry; this label stays as authored.
+    if (!gameManager) return;
     if (gameManager->IsInnited()) {
         SubscribeEvents();
     } else {
         gameManager->onInit.AddListener([this] { SubscribeEvents(); }, this);
     }
-    innited = true;
 }
 
 void LocalizationComponent::SubscribeEvents() {
     localizationManager = ServicesManager::Instance->Get<LocalizationManager>();
+    if (!localizationManager) return;
     localizationManager->onChanged.AddListener([this](Language changed) { OnLanguageChanged(changed); }, this);
     UpdateText();
 }

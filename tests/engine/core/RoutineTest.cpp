@@ -65,6 +65,9 @@ Routine Forever() {
     }
 }
 
+// Its ticks come from the child it awaits.
+Routine AwaitsForever() { co_await Forever(); }
+
 Routine StopsItself(Component* self, RoutineHandle* handle) {
     co_await NextFrame{};
     g_log.push_back("a");
@@ -162,21 +165,34 @@ TEST(RoutineStop, ByHandleStopAllDeactivationAndDestruction) {
          }},
         {"destroy", [](World& w, GameObject& o, Probe&, RoutineHandle) { w.Destroy(o); }},
     };
-    for (auto& [name, stop] : cases) {
-        SCOPED_TRACE(name);
-        World w;
-        GameObject& parent = w.CreateObject("parent");
-        GameObject& o = w.CreateObject("o", &parent);
-        Probe& p = o.AddComponent<Probe>();
-        g_log.clear();
-        RoutineHandle h = p.StartRoutine(Forever());
-        w.StepFrames(2);
-        EXPECT_EQ(g_log.size(), 3u);
-        stop(w, o, p, h);
-        w.StepFrames(3);
-        EXPECT_EQ(g_log.size(), 3u);
-        EXPECT_EQ(w.Routines().Count(), 0u);
-    }
+    // A routine that awaits a child stops with the child.
+    for (bool withChild : {false, true})
+        for (auto& [name, stop] : cases) {
+            SCOPED_TRACE(std::string(name) + (withChild ? ", awaiting a child" : ""));
+            World w;
+            GameObject& parent = w.CreateObject("parent");
+            GameObject& o = w.CreateObject("o", &parent);
+            Probe& p = o.AddComponent<Probe>();
+            g_log.clear();
+            RoutineHandle h = p.StartRoutine(withChild ? AwaitsForever() : Forever());
+            w.StepFrames(2);
+            EXPECT_EQ(g_log.size(), 3u);
+            stop(w, o, p, h);
+            w.StepFrames(3);
+            EXPECT_EQ(g_log.size(), 3u);
+            EXPECT_EQ(w.Routines().Count(), 0u);
+        }
+}
+
+TEST_F(RoutineTest, NonStdExceptionIsLoggedNamingTheComponent) {
+    LogCapture capture;
+    probe.StartRoutine([]() -> Routine {
+        co_await NextFrame{};
+        throw 7;
+    }());
+    world.StepFrames(2);
+    EXPECT_EQ(capture.Errors(),
+              (std::vector<std::string>{"Routine of Probe on 'probe' failed: an exception that is not a std::exception"}));
 }
 
 TEST_F(RoutineTest, StoppingItselfIsSafe) {

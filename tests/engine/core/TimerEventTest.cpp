@@ -1,9 +1,11 @@
-// Timed calls (anchored repeats, cancelling, no spin) and events (order, snapshot, owners).
+// Timed calls (anchored repeats, cancelling, no spin, the boundary) and events (order, snapshot,
+// owners skipped and pruned, connections, the boundary).
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 using namespace eng;
@@ -19,6 +21,34 @@ TEST(TimedCalls, RepeatingIsAnchoredToItsFirstDueTime) {
     w.StepFrames(121);
     // Due at 1.0, 1.25, 1.5, ... : frames 60, 75, 90, ... whatever the frame grid.
     EXPECT_EQ(frames, (std::vector<int64_t>{60, 75, 90, 105, 120}));
+}
+
+TEST(TimedCalls, RepeatingOffTheFrameGridKeepsItsRate) {
+    World w;
+    Probe& p = w.CreateObject("p").AddComponent<Probe>();
+    std::vector<int64_t> frames;
+    p.ScheduleRepeating("Reloading", [&] { frames.push_back(Time::FrameCount()); }, 0.025f, 0.025f);
+    w.StepFrames(60);
+    // Due at 0.025, 0.05, 0.075, ...: forty in a second, not one every other frame.
+    EXPECT_EQ(frames.size(), 40u);
+    ASSERT_GE(frames.size(), 6u);
+    EXPECT_EQ(std::vector<int64_t>(frames.begin(), frames.begin() + 6), (std::vector<int64_t>{2, 3, 5, 6, 8, 9}));
+}
+
+TEST(TimedCalls, WhateverACallThrowsIsLoggedAndItsScheduleGoesOn) {
+    World w;
+    Probe& p = w.CreateObject("p").AddComponent<Probe>();
+    LogCapture capture;
+    int n = 0;
+    p.ScheduleRepeating("tick", [&] {
+        if (++n == 1) throw 3;
+        if (n == 2) throw std::runtime_error("bad tick");
+    }, 0.1f, 0.1f);
+    w.StepGameSeconds(0.35);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{
+                                    "Timed call 'tick' of Probe on 'p' failed: an exception that is not a std::exception",
+                                    "Timed call 'tick' of Probe on 'p' failed: bad tick"}));
 }
 
 TEST(TimedCalls, SeveralDueInOneFrameRunInDueOrder) {
@@ -105,6 +135,64 @@ TEST(Events, DestroyedOwnerIsSkippedAndRemoveAllKeepsAuthored) {
     e.Invoke();
     EXPECT_EQ(authored, 2);
     EXPECT_EQ(plain, 1);
+}
+
+TEST(Events, ConnectionsRemoveTheirListenerAndOutliveTheEvent) {
+    std::vector<int> calls;
+    Connection kept;
+    {
+        Event<int> e;
+        Connection first = e.AddListener([&](int v) { calls.push_back(v); });
+        kept = e.AddListener([&](int v) { calls.push_back(10 * v); });
+        {
+            ScopedConnection scoped = e.AddListener([&](int v) { calls.push_back(100 * v); });
+            e.Invoke(1);
+        }
+        first.Disconnect();
+        first.Disconnect();  // twice is harmless
+        e.Invoke(2);
+        e.RemoveListener(kept);  // a connection is also its ListenerId
+        e.Invoke(3);
+        EXPECT_EQ(e.ListenerCount(), 0u);
+    }
+    kept.Disconnect();  // the event is gone
+    EXPECT_EQ(calls, (std::vector<int>{1, 10, 100, 20}));
+}
+
+TEST(Events, DestroyedOwnersArePrunedAfterARaiseAndWhileAdding) {
+    World w;
+    Event<> raised, quiet;
+    int calls = 0;
+    for (int i = 0; i < 100; ++i) {
+        GameObject& o = w.CreateObject("short-lived");
+        Probe& p = o.AddComponent<Probe>();
+        raised.AddListener([&] { ++calls; }, &p);
+        quiet.AddListener([&] { ++calls; }, &p);
+        w.Destroy(o);
+    }
+    raised.AddListener([&] { ++calls; });
+    raised.Invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(raised.ListenerCount(), 1u);
+    // Never raised: adding prunes the entries of destroyed owners as the list grows.
+    EXPECT_LT(quiet.ListenerCount(), 100u);
+    EXPECT_GE(quiet.ListenerCount(), 1u);
+}
+
+TEST(Events, WhateverAListenerThrowsIsLoggedNamingItsOwnerAndTheRaiseGoesOn) {
+    World w;
+    Probe& p = w.CreateObject("hud").AddComponent<Probe>();
+    Event<> e;
+    int later = 0;
+    e.AddListener([] { throw 1; }, &p);
+    e.AddListener([] { throw std::runtime_error("no label"); });
+    e.AddListener([&] { ++later; });
+    LogCapture capture;
+    e.Invoke();
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(capture.Errors(),
+              (std::vector<std::string>{"Listener of Probe on 'hud' failed: an exception that is not a std::exception",
+                                        "Listener of a listener failed: no label"}));
 }
 
 struct Lifecycle : Component {

@@ -69,6 +69,7 @@ protected:
         game = &idle.AddComponent<GameManager>();
         audio = &idle.AddComponent<AudioManager>();
         level = &idle.AddComponent<LevelManager>();
+        localization = &idle.AddComponent<LocalizationManager>();  // no tables: the house ad speaks English
         eng::ads::InstallAds(world);
     }
     void TearDown() override {
@@ -100,7 +101,7 @@ protected:
         services.Register<MonetizationManager>(monetization);
         services.Register<AudioManager>(audio);
         services.Register<TimeScaleManager>(speed);
-        services.Register<LocalizationManager>(nullptr);
+        services.Register<LocalizationManager>(localization);
         auto none = [](float, const std::string&) {};
         Run(monetization->Init(none));
         Run(player.Init(none));
@@ -162,6 +163,7 @@ protected:
     GameManager* game = nullptr;
     AudioManager* audio = nullptr;
     LevelManager* level = nullptr;
+    LocalizationManager* localization = nullptr;
     MonetizationManager* monetization = nullptr;
     TimeScaleManager* speed = nullptr;
     RewardedAdsButton* goldButton = nullptr;

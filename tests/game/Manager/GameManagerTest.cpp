@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Locator.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,19 @@
 #include "game/Manager/PlayerManager.h"
 #include "game/Manager/SaveManager.h"
 #include "game/Manager/ServicesManager.h"
+#include "game/Manager/WarmupManager.h"
+
+namespace {
+
+// A service whose start-up throws something that is not a std::exception.
+struct ThrowingWarmup : WarmupManager {
+    eng::Routine Init(ProgressCallback) override {
+        throw 42;
+        co_return;
+    }
+};
+}  // namespace
+SWARM_COMPONENT(ThrowingWarmup);
 
 namespace {
 
@@ -135,6 +149,20 @@ TEST_F(StartUp, RestartRaisesAtOnceAndWaitsElevenTenths) {
     EXPECT_TRUE(tower) << "the towers are rebuilt only after 1.1 s";
     world.StepGameSeconds(0.1);
     EXPECT_FALSE(tower) << "the towers are rebuilt once 1.1 s have passed";
+}
+
+TEST_F(StartUp, AServiceThrowingAnythingIsNamedAndStartUpGoesOn) {
+    eng::LogCapture capture;
+    eng::Json scene = eng::Json::parse(R"({"objects": [
+        {"name": "GameManager", "components": [{"type": "GameManager", "warmupManager": "Warmup"}]},
+        {"name": "Warmup", "components": [{"type": "ThrowingWarmup"}]}]})");
+    ASSERT_TRUE(eng::SceneLoader::LoadSceneJson(world, scene, "scene"));
+    GameManager& gm = *world.Find("GameManager")->GetComponent<GameManager>();
+    RunToInit(gm);
+    EXPECT_TRUE(gm.IsInnited());
+    EXPECT_FALSE(store->GetString("player_data").empty()) << "the services after it ran";
+    EXPECT_EQ(capture.Errors(),
+              (std::vector<std::string>{"Init of WarmupManager failed: an exception that is not a std::exception"}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The registry: keys by the static type's short name, the three messages to the letter.
+// The registry: keys by the static type's short name, the three messages to the letter, null
+// entries, and cached lookups that follow every change.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -48,10 +49,30 @@ TEST_F(Registry, MissingServiceLogsThenThrows) {
     EXPECT_EQ(capture.Errors(), (std::vector<std::string>{"There is no 'WarmupManager' service"}));
 }
 
-TEST_F(Registry, NullEntryGetsNullSilently) {
-    services.Register<FakeService>(nullptr);
+TEST_F(Registry, NullEntryGetsTheMissingServiceErrorOnceAndNull) {
+    services.Register<FakeService>(nullptr);  // a scene reference that did not resolve
     EXPECT_EQ(services.Get<FakeService>(), nullptr);
-    EXPECT_TRUE(capture.Lines().empty());
+    EXPECT_EQ(services.Get<FakeService>(), nullptr);
+    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{"There is no 'FakeService' service"}));
+}
+
+TEST_F(Registry, CachedLookupsFollowEveryChangeAndEveryRegistry) {
+    FakeService a;
+    EXPECT_THROW(services.Get<FakeService>(), std::logic_error);
+    services.Register<FakeService>(&a);
+    EXPECT_EQ(services.Get<FakeService>(), &a);
+    EXPECT_EQ(services.Get<FakeService>(), &a);
+
+    ServicesManager other;
+    FakeService b;
+    other.Register<FakeService>(&b);
+    EXPECT_EQ(other.Get<FakeService>(), &b);
+    EXPECT_EQ(services.Get<FakeService>(), &a);
+    EXPECT_EQ(other.Get<FakeService>(), &b);
+
+    services.Unregister<FakeService>(&a);
+    EXPECT_THROW(services.Get<FakeService>(), std::logic_error);
+    EXPECT_EQ(capture.Errors().size(), 2u) << "each Get of a missing service is an error";
 }
 
 TEST_F(Registry, KeyIsTheShortNameSoNamespacesClashAsBadCast) {

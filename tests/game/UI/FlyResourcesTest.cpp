@@ -1,6 +1,6 @@
 // The flying-reward marker: a flight's frames and landing, the order of onFinish and the credit,
-// a paused flight, the model table, and an id without a model (credited inside Fly, and its late
-// listener gone before the marker's next loan).
+// a paused flight, a destination destroyed in flight, the model table, and an id without a model
+// (credited inside Fly, and its late listener gone before the marker's next loan).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -128,6 +128,27 @@ TEST_F(FlyResourcesTest, PausedFlightHoldsStill) {
     eng::Time::SetTimeScale(1);
     world.StepFrames(60);
     EXPECT_FALSE(Lent(marker));
+    EXPECT_EQ(player.GetResourceCount("gold"), 251);
+}
+
+TEST_F(FlyResourcesTest, DestroyedDestinationIsStillLandedOnWhereItLastStood) {
+    FlyResources* marker = Marker();
+    marker->Fly({0, 0}, purse, 1, 0.8f, "gold");
+    world.StepFrames(10);
+    purse->SetPosition({8, 4, 0});
+    world.StepFrames(1);
+    world.Destroy(purse->GetGameObject());
+    eng::Vec3 before = marker->GetTransform().Position();
+    world.StepFrames(1);
+    EXPECT_GT(marker->GetTransform().Position().x, before.x) << "still on its way";
+    eng::Vec3 last;
+    for (int i = 0; i < 60 && Lent(marker); ++i) {
+        last = marker->GetTransform().Position();
+        world.StepFrames(1);
+    }
+    EXPECT_FALSE(Lent(marker));
+    EXPECT_NEAR(last.x, 8, 1e-5);
+    EXPECT_NEAR(last.y, 4, 1e-5);
     EXPECT_EQ(player.GetResourceCount("gold"), 251);
 }
 

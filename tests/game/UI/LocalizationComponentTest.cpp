@@ -2,7 +2,9 @@
 // writes into the widget it names, and a destroyed label is simply left out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/SceneLoader.h"
@@ -129,6 +131,20 @@ TEST_F(LocalizationComponentTest, LabelWithoutAWidgetIsReportedOnce) {
     ASSERT_EQ(capture.Errors().size(), 1u);
     EXPECT_NE(capture.Errors()[0].find("Bare has no text widget for \"interface/play\""), std::string::npos);
     EXPECT_EQ(world.Find("Bare")->GetComponent<LocalizationComponent>()->Text(), "Играть");
+}
+
+TEST_F(LocalizationComponentTest, UnresolvedLocalizationServiceIsNamedAndTheLabelStaysAsAuthored) {
+    eng::LogCapture capture;
+    Json scene = Json::parse(R"({"objects": [
+        {"name": "Game", "components": [{"type": "GameManager", "localizationManager": "Nowhere"}]}]})");
+    eng::SceneLoader::LoadSceneJson(world, scene, "scene");  // the reference error is the loader's
+    gameManager = world.Find("Game")->GetComponent<GameManager>();
+    FinishStartUp();
+    eng::Text& label = MakeLabel("Play", {{"tableKey", "interface"}, {"entryKey", "play"}});
+    world.StepFrames(1);
+    EXPECT_EQ(label.GetText(), "");
+    std::vector<std::string> errors = capture.Errors();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "There is no 'LocalizationManager' service"), 1);
 }
 
 }  // namespace
