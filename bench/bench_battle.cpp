@@ -3,7 +3,8 @@
 // whole lifetime through the lanes), about 200 pooled bullets in flight, 50 particles and 40
 // interface widgets, with the systems the headless game installs. Heap allocations are counted
 // by a global operator new: "allocs/frame" is the mean over the measured frames, "max allocs"
-// the worst single frame; "bullets" the mean number in flight.
+// the worst single frame, "steady allocs/frame" the mean once the pools have grown to what the
+// battle needs (the last two thirds of the frames); "bullets" the mean number in flight.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -204,19 +205,22 @@ struct Battle {
 
 void BM_BattleFrame(benchmark::State& state) {
     Battle battle;
-    uint64_t allocations = 0, worst = 0;
-    int64_t bullets = 0;
+    uint64_t allocations = 0, worst = 0, steady = 0;
+    int64_t bullets = 0, frame = 0;
+    const int64_t steadyFrom = state.max_iterations / 3;
     for (auto _ : state) {
         uint64_t before = g_allocations;
         battle.world.Step(1.0f / 60.0f);
         uint64_t made = g_allocations - before;
         allocations += made;
+        if (frame++ >= steadyFrom) steady += made;
         worst = std::max(worst, made);
         bullets += battle.BulletsInFlight();
     }
     double frames = static_cast<double>(state.iterations());
     state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
     state.counters["max allocs"] = static_cast<double>(worst);
+    state.counters["steady allocs/frame"] = static_cast<double>(steady) / std::max<double>(1, frames - steadyFrom);
     state.counters["bullets"] = static_cast<double>(bullets) / frames;
     state.counters["objects"] = static_cast<double>(battle.world.ObjectCount());
 }

@@ -1,12 +1,26 @@
 #include "engine/core/Routine.h"
 
+#include <memory_resource>
+
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/World.h"
 
 namespace eng {
 namespace {
 RoutineScheduler& Scheduler() { return World::Current()->Routines(); }
+
+// Never destroyed: a frame may be freed during static destruction.
+std::pmr::memory_resource& FramePool() {
+    static auto* pool = new std::pmr::synchronized_pool_resource();
+    return *pool;
+}
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) { return FramePool().allocate(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    FramePool().deallocate(frame, size);
+}
 
 bool Routine::ChildAwaiter::await_suspend(Handle parent) { return Scheduler().StartChild(parent, *this); }
 

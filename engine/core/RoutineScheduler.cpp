@@ -39,7 +39,7 @@ RoutineState* RoutineScheduler::Create(Component& owner, Routine::Handle h) {
         lastKey = key;
         lastList = &byOwner[key];
     }
-    std::vector<RoutineState*>& mine = *lastList;
+    std::pmr::vector<RoutineState*>& mine = *lastList;
     raw->ownerList = &mine;
     raw->ownerPos = static_cast<uint32_t>(mine.size());
     mine.push_back(raw);
@@ -139,7 +139,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::Unindex(RoutineState& s) {
-    std::vector<RoutineState*>* mine = std::exchange(s.ownerList, nullptr);
+    std::pmr::vector<RoutineState*>* mine = std::exchange(s.ownerList, nullptr);
     if (!mine) return;  // never listed, or taken out by StopAll
     RoutineState* moved = mine->back();
     (*mine)[s.ownerPos] = moved;
@@ -158,7 +158,7 @@ void RoutineScheduler::StopAll(const Component& owner) {
     if (it == byOwner.end()) return;
     if (lastList == &it->second) lastList = nullptr;
     auto node = byOwner.extract(it);
-    std::vector<RoutineState*>& mine = node.mapped();
+    std::pmr::vector<RoutineState*>& mine = node.mapped();
     // In start order, as a scan of every routine would stop them. The states stay in memory until
     // the next Compact, so one that a Kill here ended already is only skipped.
     std::sort(mine.begin(), mine.end(), [](const RoutineState* a, const RoutineState* b) { return a->id < b->id; });

@@ -3,6 +3,7 @@
 // routines touches only those) and each knows the child it awaits (stopping it stops the child).
 #pragma once
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -31,7 +32,7 @@ struct RoutineState {
     // Set on a child started by `co_await routine`: its error goes to that parent.
     Routine::ChildAwaiter* childAwaiter = nullptr;
     uint32_t awaitedChild = 0;  // the child this routine last awaited with `co_await routine`
-    std::vector<RoutineState*>* ownerList = nullptr;  // its owner's entry of byOwner, while listed
+    std::pmr::vector<RoutineState*>* ownerList = nullptr;  // its owner's entry of byOwner, while listed
     uint32_t ownerPos = 0;                            // its place there
     bool running = false;
     bool stopped = false;
@@ -74,10 +75,13 @@ private:
 
     Clock& clock;
     std::vector<std::unique_ptr<RoutineState>> states;  // start order
-    std::unordered_map<uint32_t, RoutineState*> byId;
-    std::unordered_map<uint64_t, std::vector<RoutineState*>> byOwner;  // the unfinished ones
+    // The indexes' nodes and lists come from a pool that keeps freed blocks, so starting and
+    // ending routines in a steady frame allocates nothing.
+    std::pmr::unsynchronized_pool_resource nodes;
+    std::pmr::unordered_map<uint32_t, RoutineState*> byId{&nodes};
+    std::pmr::unordered_map<uint64_t, std::pmr::vector<RoutineState*>> byOwner{&nodes};  // the unfinished ones
     uint64_t lastKey = 0;
-    std::vector<RoutineState*>* lastList = nullptr;  // byOwner's entry of lastKey, or null
+    std::pmr::vector<RoutineState*>* lastList = nullptr;  // byOwner's entry of lastKey, or null
     uint32_t nextId = 1;
     bool needsCompact = false;
     std::vector<std::unique_ptr<RoutineState>> spare;  // finished states, reused by Create

@@ -36,18 +36,18 @@ void TimerQueue::Schedule(Component& owner, const std::string& name, std::functi
     auto& queue = queues[static_cast<int>(on)];
     queue.push_back({c.due, c.seq, slot});
     std::push_heap(queue.begin(), queue.end(), Later);
-    std::vector<uint32_t>& mine = byOwner[Key(c.ownerId)];
+    std::pmr::vector<uint32_t>& mine = byOwner[Key(c.ownerId)];
     c.ownerPos = static_cast<uint32_t>(mine.size());
     mine.push_back(slot);
     ++live;
 }
 
-std::vector<uint32_t>* TimerQueue::OwnerSlots(const Component& owner) {
+std::pmr::vector<uint32_t>* TimerQueue::OwnerSlots(const Component& owner) {
     auto it = byOwner.find(Key(owner.Id()));
     return it == byOwner.end() ? nullptr : &it->second;
 }
 
-const std::vector<uint32_t>* TimerQueue::OwnerSlots(const Component& owner) const {
+const std::pmr::vector<uint32_t>* TimerQueue::OwnerSlots(const Component& owner) const {
     auto it = byOwner.find(Key(owner.Id()));
     return it == byOwner.end() ? nullptr : &it->second;
 }
@@ -56,7 +56,7 @@ void TimerQueue::Release(uint32_t slot) {
     Call& c = calls[slot];
     auto it = byOwner.find(Key(c.ownerId));
     if (it != byOwner.end()) {
-        std::vector<uint32_t>& slots = it->second;
+        std::pmr::vector<uint32_t>& slots = it->second;
         uint32_t moved = slots.back();
         slots[c.ownerPos] = moved;
         calls[moved].ownerPos = c.ownerPos;
@@ -81,7 +81,7 @@ void TimerQueue::Free(uint32_t slot) {
 }
 
 void TimerQueue::Cancel(const Component& owner, const std::string& name) {
-    std::vector<uint32_t>* slots = OwnerSlots(owner);
+    std::pmr::vector<uint32_t>* slots = OwnerSlots(owner);
     if (!slots) return;
     std::vector<uint32_t> named;
     for (uint32_t s : *slots)
@@ -92,13 +92,13 @@ void TimerQueue::Cancel(const Component& owner, const std::string& name) {
 void TimerQueue::CancelAll(const Component& owner) {
     auto it = byOwner.find(Key(owner.Id()));
     if (it == byOwner.end()) return;
-    std::vector<uint32_t> slots = std::move(it->second);
+    std::pmr::vector<uint32_t> slots = std::move(it->second);
     byOwner.erase(it);
     for (uint32_t s : slots) Drop(s);
 }
 
 bool TimerQueue::IsScheduled(const Component& owner, const std::string& name) const {
-    const std::vector<uint32_t>* slots = OwnerSlots(owner);
+    const std::pmr::vector<uint32_t>* slots = OwnerSlots(owner);
     if (!slots) return false;
     return std::any_of(slots->begin(), slots->end(), [&](uint32_t s) { return calls[s].name == name; });
 }

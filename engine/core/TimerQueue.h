@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -59,14 +60,17 @@ private:
     void Release(uint32_t slot);  // out of its owner's index, then Drop
     void Drop(uint32_t slot);     // stale at once; freed now or after RunDue
     void Free(uint32_t slot);
-    std::vector<uint32_t>* OwnerSlots(const Component& owner);
-    const std::vector<uint32_t>* OwnerSlots(const Component& owner) const;
+    std::pmr::vector<uint32_t>* OwnerSlots(const Component& owner);
+    const std::pmr::vector<uint32_t>* OwnerSlots(const Component& owner) const;
 
     Clock& clock;
     std::deque<Call> calls;  // stable addresses: a running call's function stays put
     std::vector<uint32_t> freeSlots;
     std::vector<Due> queues[2];  // a min-heap per clock
-    std::unordered_map<uint64_t, std::vector<uint32_t>> byOwner;
+    // The owner index's nodes and lists come from a pool that keeps freed blocks, so a steady
+    // frame's timed calls allocate nothing.
+    std::pmr::unsynchronized_pool_resource nodes;
+    std::pmr::unordered_map<uint64_t, std::pmr::vector<uint32_t>> byOwner{&nodes};
     std::vector<Due> deferred;          // added during RunDue: pushed back after it
     std::vector<uint32_t> pendingFree;  // released during RunDue: freed after it
     uint64_t nextSeq = 1;

@@ -42,8 +42,13 @@ void Canvas::Visit(Fields& f) {
 
 std::vector<Canvas*> Canvas::Roots(const World& world) {
     std::vector<Canvas*> out;
-    for (GameObject* root : world.Roots()) CollectRoots(*root, out);
+    Roots(world, out);
     return out;
+}
+
+void Canvas::Roots(const World& world, std::vector<Canvas*>& out) {
+    out.clear();
+    for (GameObject* root : world.Roots()) CollectRoots(*root, out);
 }
 
 Canvas* Canvas::Outermost(const Transform& element) {

@@ -40,6 +40,7 @@ public:
 
     // The outermost enabled canvases on active objects, in scene order.
     static std::vector<Canvas*> Roots(const World& world);
+    static void Roots(const World& world, std::vector<Canvas*>& out);  // into `out`, cleared first
     // Overlay canvases by layer and order, as they are drawn (the topmost last).
     static std::vector<Canvas*> OverlaysInDrawOrder(const World& world);
 

@@ -10,7 +10,7 @@ namespace eng {
 SWARM_DRAW_PASS(CanvasDrawPass);
 
 void CanvasDrawPass::Prepare(World& world, const Camera* camera, bool drawing) {
-    std::vector<Canvas*> canvases = Canvas::Roots(world);
+    Canvas::Roots(world, canvases);  // a member: a steady frame allocates nothing
     if (camera)
         for (Canvas* c : canvases) c->FollowCamera(*camera);
     if (drawing) return;  // drawing lays them out

@@ -3,9 +3,13 @@
 // sorting layer and order (outside any sorting group); overlay canvases are drawn over the
 // world by layer and order. What is below a canvas belongs to it, not to another canvas.
 #pragma once
+#include <vector>
+
 #include "engine/render/DrawPass.h"
 
 namespace eng {
+
+class Canvas;
 
 class CanvasDrawPass final : public DrawPass {
 public:
@@ -13,6 +17,9 @@ public:
     bool Collect(const GameObject& object, bool claimed, DrawList& list) override;
     void DrawItem(void* item, const DrawContext& context) override;
     void DrawOverlay(World& world, const DrawContext& context) override;
+
+private:
+    std::vector<Canvas*> canvases;
 };
 
 }  // namespace eng
