@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/Character/AnimatorComponent.h"
 #include "game/Components/HealthComponent.h"
+#include "game/Enemy/EnemyRemains.h"
 #include "game/Manager/PoolManager.h"
 #include "game/Manager/ServicesManager.h"
 #include "game/Manager/TowerManager.h"
@@ -99,6 +100,7 @@ void AEnemy::SearchTarget() {
 
 void AEnemy::Die() {
     onDie.Invoke(this);
+    EnemyRemains::Leave(*this);
     DeInit();
 }
 

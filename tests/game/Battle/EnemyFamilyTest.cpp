@@ -1,12 +1,14 @@
 // Each enemy family through real physics in the game scene, with the level's wall up: walkers
 // cross the field to the wall and strike the bottom tower, pile up, jump and back off; ranged
 // walkers stop at their range and shoot; fliers hover by the top tower; and every kind takes the
-// next tower when its own falls.
+// next tower when its own falls. A kill leaves remains that play the death clip and vanish.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/Battle/BattleGame.h"
+#include "game/Enemy/EnemyRemains.h"
 #include "game/Enemy/MeleeEnemy.h"
 
 namespace {
@@ -108,4 +110,26 @@ TEST_F(EnemyFamily, AWalkerTakesTheNewBottomTowerWhenItsOwnFalls) {
     EXPECT_EQ(crawler->TargetTower(), &upper->GetTransform());
     EXPECT_NEAR(upper->GetTransform().Position().y, -2.0f, 1e-3f);  // slid down into the bottom slot
     EXPECT_LT(upper->Health()->CurrentHealth(), health);
+}
+
+TEST_F(EnemyFamily, AKilledEnemyLeavesRemainsThatPlayItsDeathAndVanish) {
+    AEnemy* bat = Spawn(EnemyType::Bat);
+    game.Run(1);
+    const eng::Vec3 fell = bat->GetTransform().Position();
+    bat->Health()->TakeDamage(nullptr, 1e6f);
+    EXPECT_FALSE(bat->GetGameObject().ActiveSelf());  // back in its pool inside the hit
+
+    eng::GameObject* remains = game.World().Find(bat->GetGameObject().Name() + " (remains)");
+    ASSERT_NE(remains, nullptr);
+    EXPECT_NEAR(remains->GetTransform().Position().x, fell.x, 0.5f);
+    auto* death = remains->GetComponent<eng::Animator>();
+    ASSERT_NE(death, nullptr);
+    EXPECT_EQ(death->CurrentState(), "death");
+    EXPECT_EQ(remains->GetComponent<eng::Collider2D>(), nullptr);  // nothing can hit it
+
+    const float gone = death->CurrentClipLength() + EnemyRemains::kHoldSeconds + EnemyRemains::kFadeSeconds;
+    game.Run(gone - 0.1);
+    EXPECT_NE(game.World().Find(bat->GetGameObject().Name() + " (remains)"), nullptr);
+    game.Run(0.2);
+    EXPECT_EQ(game.World().Find(bat->GetGameObject().Name() + " (remains)"), nullptr);
 }
