@@ -44,7 +44,7 @@ void EnemyRemains::Leave(AEnemy& enemy) {
 }
 
 void EnemyRemains::Begin(float clipLength) {
-    Schedule("Fade", [this, clipLength] {
+    Schedule("Fade", [this] {
         auto* sprite = GetGameObject().GetComponent<eng::SpriteRenderer>();
         eng::Color start = sprite ? sprite->GetColor() : eng::Color();
         StartRoutine(eng::RunTween({.duration = kFadeSeconds,
