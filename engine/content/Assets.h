@@ -180,6 +180,8 @@ public:
     float Progress() const override {
         if (IsDone()) return 1.0f;
         if (reads.empty()) return 0.0f;
+        // In lockstep the worker's pace must not show: the asking frame reports what it had.
+        if (LoadWorker::Lockstep() && World::Current() && Time::FrameCount() <= askedFrame) return shown;
         size_t finished = static_cast<size_t>(std::count_if(
             reads.begin(), reads.end(), [](const auto& r) { return r->ready.load(std::memory_order_acquire); }));
         shown = std::max(shown, 0.99f * static_cast<float>(finished) / static_cast<float>(reads.size()));

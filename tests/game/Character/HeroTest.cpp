@@ -40,6 +40,7 @@ TEST(HeroLevelData, AChainThatLoopsBackStopsInsteadOfRecursingForever) {
     auto b = Level(10, {0}, 5, a);
     a->prevLevelData.Set(b);
     EXPECT_GT(a->GetValue(0), 0);
+    a->prevLevelData.Set(nullptr);  // the loop would keep both alive past the test
 }
 
 TEST(Hero, StagesPricesAndHealthUpToThePromotion) {
