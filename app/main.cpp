@@ -26,6 +26,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptRunner.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/ImagePrefetch.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/WindowRenderDevice.h"
@@ -235,6 +236,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<eng::RenderDevice> device = OpenRenderDevice(opt.headless);
     eng::ScopedProvide<eng::RenderDevice> provideDevice(device.get());
     const bool windowed = dynamic_cast<eng::WindowRenderDevice*>(device.get()) != nullptr;
+    // A window draws from the first frame on: its sprites decode on the load worker as the
+    // scene and templates name them, not on the frame loop at their first draw.
+    eng::ImagePrefetch::SetEnabled(windowed);
 
     int exitCode = 0;
     {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/ImagePrefetch.h"
 
 namespace eng {
 
@@ -69,7 +70,9 @@ TextureId TextureCache::Load(const std::string& path) {
     Texture entry;
     entry.path = path;
     std::string error;
-    SDL_Surface* surface = ImageFile::Load(path, error);
+    bool queued = false;
+    SDL_Surface* surface = ImagePrefetch::Take(path, error, queued);
+    if (!queued) surface = ImageFile::Load(path, error);
     if (surface) {
         entry.texture = MakeTexture(surface, true);
         if (entry.texture) {

@@ -1,6 +1,6 @@
-// Sprite textures loaded from PNG or SVG files, once per path, kept for the run. A file that is
-// missing, unreadable or too large (ImageFile::kMaxSide) logs one error line and gets a
-// magenta/black checker in its place.
+// Sprite textures loaded from PNG or SVG files, once per path, kept for the run; a file that
+// ImagePrefetch decoded ahead is taken from there. A file that is missing, unreadable or too
+// large (ImageFile::kMaxSide) logs one error line and gets a magenta/black checker in its place.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
+#include "engine/render/ImagePrefetch.h"
+#include "engine/render/Sprite.h"
 
 namespace eng::test {
 namespace {
@@ -109,6 +111,36 @@ TEST_F(TextureCacheTest, NoTextureDrawsNothing) {
     device->DrawSprite(TextureId{99}, {.dst = {0, 0, 64, 64}});
     EXPECT_TRUE(ColorNear(PixelAt(End(), 10, 10), kBackground));
     EXPECT_EQ(device->Textures().Get(TextureId{99}), nullptr);
+}
+
+// A windowed game decodes sprites on the load worker as their assets are made; the first load of
+// the texture takes that surface, and a file that did not decode still gets its one error line
+// (on the main thread) and the placeholder.
+TEST_F(TextureCacheTest, PrefetchedSpritesAreTakenDecodedAndTheirErrorsStillShow) {
+    WriteFile(File("pre.svg"),
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"10\">"
+              "<rect width=\"30\" height=\"10\" fill=\"#ff0000\"/></svg>");
+    ImagePrefetch::SetEnabled(true);
+    std::shared_ptr<Sprite> good = AssetLoader<Sprite>::Load(File("pre.svg"));
+    std::shared_ptr<Sprite> bad = AssetLoader<Sprite>::Load(File("absent.svg"));
+    ImagePrefetch::SetEnabled(false);
+    ASSERT_TRUE(good && bad);
+    EXPECT_EQ(ImagePrefetch::Pending(), 2u);
+    EXPECT_TRUE(log.Errors().empty());  // the worker logs nothing
+
+    const Texture* t = device->Textures().Get(device->Textures().Load(good->file));
+    EXPECT_FALSE(t->placeholder);
+    EXPECT_EQ(t->width, 30);
+    EXPECT_EQ(t->height, 10);
+    const Texture* missing = device->Textures().Get(device->Textures().Load(bad->file));
+    EXPECT_TRUE(missing->placeholder);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("absent.svg"), std::string::npos);
+    EXPECT_EQ(ImagePrefetch::Pending(), 0u);
+
+    Begin();
+    device->DrawSprite(device->Textures().Load(good->file), {.dst = {0, 0, 60, 20}});
+    EXPECT_TRUE(ColorNear(PixelAt(End(), 30, 10), {255, 0, 0, 255}));
 }
 
 }  // namespace
