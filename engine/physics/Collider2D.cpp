@@ -48,7 +48,8 @@ void Collider2D::Visit(Fields& f) {
 }
 
 void Collider2D::OnEnable() {
-    if (auto* physics = GetWorld().GetSystem<PhysicsSystem>()) physics->Attach(*this);
+    // A pooled collider coming back knows its system: no lookup by type on every lend.
+    if (auto* physics = system ? system : GetWorld().GetSystem<PhysicsSystem>()) physics->Attach(*this);
 }
 
 void Collider2D::OnDisable() {

@@ -90,7 +90,8 @@ void Rigidbody2D::Visit(Fields& f) {
 }
 
 void Rigidbody2D::OnEnable() {
-    if (auto* physics = GetWorld().GetSystem<PhysicsSystem>()) physics->Attach(*this);
+    // A pooled body coming back knows its system: no lookup by type on every lend.
+    if (auto* physics = system ? system : GetWorld().GetSystem<PhysicsSystem>()) physics->Attach(*this);
 }
 
 void Rigidbody2D::OnDisable() {
