@@ -10,11 +10,12 @@ namespace eng {
 
 void AnimationSystem::OnAnimate(World& world, float gameDelta) {
     const float realDelta = world.GetClock().unscaledDeltaTime;
-    // A snapshot: clip events may enable, disable or destroy animators.
-    std::vector<Ref<Animator>> snapshot = animators;
+    // A snapshot: clip events may enable, disable or destroy animators. Its storage is kept.
+    snapshot.assign(animators.begin(), animators.end());
     for (auto& ref : snapshot)
         if (Animator* a = ref.Get(); a && a->IsActiveAndEnabled())
             a->Advance(a->Clock() == ClockKind::Real ? realDelta : gameDelta);
+    snapshot.clear();
     std::erase_if(animators, [](const Ref<Animator>& r) { return !r; });
 }
 

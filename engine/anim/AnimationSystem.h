@@ -22,6 +22,7 @@ public:
 
 private:
     std::vector<Ref<Animator>> animators;
+    std::vector<Ref<Animator>> snapshot;  // OnAnimate's, kept between frames
 };
 
 // Adds an AnimationSystem to the world (once) and returns it.

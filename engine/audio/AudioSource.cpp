@@ -62,8 +62,9 @@ void AudioSource::ReleaseVoice() {
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> value) {
-    std::string path = value ? value->Name() : std::string();
-    clip.Set(std::move(value), std::move(path));
+    static const std::string kNone;
+    const std::string& path = value ? value->Name() : kNone;
+    clip.Set(value, path);  // copied into the kept storage: sources change clips at every play
     if (HasVoice()) device->SetClip(voice, clip.Get());
 }
 

@@ -116,10 +116,16 @@ public:
     }
     T* operator->() const { return Get().get(); }
     explicit operator bool() const { return Get() != nullptr; }
+    // Points at another path, reusing this one's storage (animators change sprites every frame).
+    void SetPath(const std::string& p) {
+        if (p == path) return;
+        path.assign(p);
+        cached.reset();
+    }
     // Lets code and tests supply an asset without a file.
-    void Set(std::shared_ptr<T> asset, std::string p = {}) {
+    void Set(std::shared_ptr<T> asset, const std::string& p = {}) {
         cached = std::move(asset);
-        path = std::move(p);
+        path.assign(p);  // reuses the storage
     }
 
     static void ReadField(Fields& f, const Json& j, AssetRef& v) {

@@ -56,6 +56,14 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && c->Alive()) out.push_back(t);
         return out;
     }
+    // The first live component of type T for which `pred` holds, or nullptr; unlike
+    // GetComponents it allocates nothing, for code that runs every frame.
+    template <class T, class Pred>
+    T* FindComponent(Pred&& pred) const {
+        for (auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->Alive() && pred(*t)) return t;
+        return nullptr;
+    }
     // Depth first, this object first. Inactive objects only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;

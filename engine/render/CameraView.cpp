@@ -11,8 +11,7 @@ SWARM_COMPONENT(CameraView);
 namespace {
 CameraView* FirstIn(const GameObject& object) {
     if (!object.ActiveInHierarchy()) return nullptr;
-    for (CameraView* c : object.GetComponents<CameraView>())
-        if (c->Enabled()) return c;
+    if (CameraView* c = object.FindComponent<CameraView>([](const CameraView& v) { return v.Enabled(); })) return c;
     for (Transform* child : object.GetTransform().Children())
         if (CameraView* c = FirstIn(child->GetGameObject())) return c;
     return nullptr;

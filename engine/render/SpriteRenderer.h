@@ -27,7 +27,10 @@ public:
         texture = {};
     }
     // A content path; "" shows nothing.
-    void SetSprite(const std::string& path) { SetSprite(AssetRef<Sprite>(path)); }
+    void SetSprite(const std::string& path) {
+        sprite.SetPath(path);
+        texture = {};
+    }
     // The sprite's texture on `device` (`serial` names it), loaded on first use; none without a sprite.
     TextureId TextureOn(RenderDevice& device, std::uint64_t serial) const;
 

@@ -20,12 +20,10 @@ void CanvasDrawPass::Prepare(World& world, const Camera* camera, bool drawing) {
 
 bool CanvasDrawPass::Collect(const GameObject& object, bool claimed, DrawList& list) {
     if (claimed) return true;
-    for (Canvas* c : object.GetComponents<Canvas>()) {
-        if (!c->Enabled()) continue;
-        if (!c->IsOverlay()) list.Add(*this, c, SortingLayers::IndexOf(c->SortingLayerName()), c->SortingOrder(), false);
-        return true;
-    }
-    return false;
+    Canvas* c = object.FindComponent<Canvas>([](const Canvas& canvas) { return canvas.Enabled(); });
+    if (!c) return false;
+    if (!c->IsOverlay()) list.Add(*this, c, SortingLayers::IndexOf(c->SortingLayerName()), c->SortingOrder(), false);
+    return true;
 }
 
 void CanvasDrawPass::DrawItem(void* item, const DrawContext& context) {

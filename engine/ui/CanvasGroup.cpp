@@ -10,8 +10,8 @@ SWARM_COMPONENT(CanvasGroup);
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent())
-        for (CanvasGroup* g : t->GetGameObject().GetComponents<CanvasGroup>())
-            if (g->Enabled() && !g->interactable) return false;
+        if (t->GetGameObject().FindComponent<CanvasGroup>([](const CanvasGroup& g) { return g.Enabled() && !g.interactable; }))
+            return false;
     return true;
 }
 

@@ -54,7 +54,8 @@ void AttackComponent::SearchTarget() {
     eng::Vec3 self = GetTransform().Position();
     float best = std::numeric_limits<float>::infinity();
     eng::Transform* target = nullptr;
-    for (eng::Collider2D* c : eng::Physics2D::OverlapCircleAll({wp.x, wp.y}, w->Range(), targetMask)) {
+    eng::Physics2D::OverlapCircleAll({wp.x, wp.y}, w->Range(), found, targetMask);
+    for (eng::Collider2D* c : found) {
         if (!c) continue;
         eng::Vec3 p = c->GetTransform().Position();
         float d = eng::Vec2::Distance({self.x, self.y}, {p.x, p.y});

@@ -2,6 +2,8 @@
 // enemy inside the weapon's range twice a second ("EnemyTargeting") and starts the attack clip
 // whenever the weapon is reloaded and has a target. The strike happens on the clip's hit frame.
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -12,6 +14,9 @@ namespace VornWeapon {
 class AWeapon;
 }
 class AnimatorComponent;
+namespace eng {
+class Collider2D;
+}
 
 class AttackComponent : public eng::Component {
 public:
@@ -28,4 +33,5 @@ private:
     eng::Ref<VornWeapon::AWeapon> weapon;
     eng::Ref<AnimatorComponent> animatorComponent;
     eng::LayerMask targetMask;
+    std::vector<eng::Collider2D*> found;  // kept: the search runs every frame
 };

@@ -62,18 +62,18 @@ eng::Routine HealthBarComponent::FillAnimationRoutine(float currentHealth, float
     float target = Share(currentHealth, startHealth);
     SetFill(fillImage, target);
     // The trailing fill starts from where it stands, also in the middle of an earlier motion.
-    float from = Share(preHealthValue, startHealth);
+    trail = {Share(preHealthValue, startHealth), target, startHealth, currentHealth};
     return eng::RunTween({.duration = fillDuration,
                           .onUpdate =
-                              [this, from, target, startHealth](float share) {
-                                  float fill = from + (target - from) * share;
+                              [this](float share) {
+                                  float fill = trail.from + (trail.target - trail.from) * share;
                                   SetFill(fillAnimationImage, fill);
-                                  preHealthValue = fill * startHealth;
+                                  preHealthValue = fill * trail.startHealth;
                               },
                           .onComplete =
-                              [this, target, currentHealth] {
-                                  SetFill(fillAnimationImage, target);
-                                  preHealthValue = currentHealth;
+                              [this] {
+                                  SetFill(fillAnimationImage, trail.target);
+                                  preHealthValue = trail.currentHealth;
                               }});
 }
 

@@ -35,6 +35,11 @@ private:
     bool isShield = false;
 
     float preHealthValue = 0;
+    // The running trail motion's ends, kept here so that its callbacks capture only `this` (and
+    // a hit allocates nothing).
+    struct Trail {
+        float from = 0, target = 0, startHealth = 0, currentHealth = 0;
+    } trail;
     eng::RoutineHandle animationRoutine;
     eng::RoutineHandle disableRoutine;
 };
