@@ -161,7 +161,7 @@ public:
     }
     bool IsDone() const override {
         if (done) return true;
-        const bool laterFrame = !World::Current() || Time::FrameCount() > askedFrame;
+        const bool laterFrame = LaterFrame();
         for (;;) {
             {
                 AsyncLoadScope scope(reads);  // hand-overs may add reads
@@ -187,7 +187,7 @@ public:
         if (IsDone()) return 1.0f;
         if (reads.empty()) return 0.0f;
         // In lockstep the worker's pace must not show: the asking frame reports what it had.
-        if (LoadWorker::Lockstep() && World::Current() && Time::FrameCount() <= askedFrame) return shown;
+        if (LoadWorker::Lockstep() && !LaterFrame()) return shown;
         size_t finished = static_cast<size_t>(std::count_if(
             reads.begin(), reads.end(), [](const auto& r) { return r->ready.load(std::memory_order_acquire); }));
         shown = std::max(shown, 0.99f * static_cast<float>(finished) / static_cast<float>(reads.size()));
@@ -198,6 +198,8 @@ public:
     const std::string& Path() const { return path; }
 
 private:
+    bool LaterFrame() const { return !World::Current() || Time::FrameCount() > askedFrame; }
+
     std::string path;
     int64_t askedFrame;
     mutable std::vector<std::shared_ptr<BackgroundRead>> reads;  // this asset's first, then those it names

@@ -44,7 +44,6 @@ std::atomic<bool> enabled{false};
 }  // namespace
 
 void ImagePrefetch::SetEnabled(bool value) { enabled = value; }
-bool ImagePrefetch::Enabled() { return enabled; }
 
 void ImagePrefetch::Start(const std::string& file) {
     if (!enabled || file.empty()) return;
@@ -85,15 +84,6 @@ size_t ImagePrefetch::Pending() {
     State& s = Shared();
     std::lock_guard lock(s.mutex);
     return s.byFile.size();
-}
-
-void ImagePrefetch::Clear() {
-    LoadWorker::Drain();
-    State& s = Shared();
-    std::lock_guard lock(s.mutex);
-    for (auto& [file, d] : s.byFile)
-        if (d->surface) SDL_FreeSurface(std::exchange(d->surface, nullptr));
-    s.byFile.clear();
 }
 
 }  // namespace eng

@@ -15,7 +15,6 @@ namespace eng {
 class ImagePrefetch {
 public:
     static void SetEnabled(bool value);
-    static bool Enabled();
 
     // Queues `file` for decoding, once; nothing while disabled.
     static void Start(const std::string& file);
@@ -23,10 +22,8 @@ public:
     // decode when that still runs; null with `error` set when it did not decode. `queued` tells
     // whether `file` was queued at all (false: the caller decodes it itself).
     static SDL_Surface* Take(const std::string& file, std::string& error, bool& queued);
-    // Files queued and not taken yet.
+    // Files queued and not taken yet; their surfaces are freed at exit.
     static size_t Pending();
-    // Waits for the decodes under way and frees every surface not taken.
-    static void Clear();
 };
 
 }  // namespace eng

@@ -43,6 +43,7 @@ public:
     bool IsGameEnd() const { return isGameEnd; }
     bool IsDisabled() const { return isDisabled; }
     HealthComponent* Health() const { return healthComponent.Get(); }
+    AnimatorComponent* Animation() const { return animatorComponent.Get(); }
     VornWeapon::AWeapon* Weapon() const { return weaponComponent.Get(); }
 
     void OnUpdate() override;

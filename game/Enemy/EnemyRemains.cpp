@@ -10,7 +10,7 @@
 #include "game/Enemy/AEnemy.h"
 
 void EnemyRemains::Leave(AEnemy& enemy) {
-    AnimatorComponent* relay = enemy.GetGameObject().GetComponentInChildren<AnimatorComponent>();
+    AnimatorComponent* relay = enemy.Animation();
     if (!relay) return;
     std::shared_ptr<eng::AnimationClip> clip = relay->Properties().DeathClip.Get();
     eng::Animator* animator = relay->GetAnimator();
@@ -32,10 +32,8 @@ void EnemyRemains::Leave(AEnemy& enemy) {
     sprite.SetPixelsPerUnit(looks->PixelsPerUnit());
     sprite.SetFlipX(looks->FlipX());
     sprite.SetFlipY(looks->FlipY());
-    eng::Color color = looks->GetColor();
-    sprite.SetColor(color);
+    sprite.SetColor(looks->GetColor());
     auto& death = remains.AddComponent<eng::Animator>();
-    death.SetSpeed(1);
     death.AddState(clip);
     death.SetDefaultState(clip->name);
     auto& self = remains.AddComponent<EnemyRemains>();
